@@ -1,0 +1,28 @@
+#pragma once
+// Facts about the running system and the program itself.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvane::platform {
+
+// GetWindowsDirectory / GetSystemDirectory; "" when the call fails.
+std::string WindowsDirectory();
+std::string SystemDirectory();
+// The NT family (as opposed to Windows 9x).
+bool IsNtPlatform();
+// The major version number (10 for Windows 10).
+std::uint32_t WindowsMajorVersion();
+// Double-byte character support (a Far East locale).
+bool IsFarEastSystem();
+// The byte starts a double-byte character in the system's ANSI code page.
+bool IsLeadByte(unsigned char byte);
+// The runtime's own executable, as a Windows path.
+std::string OwnExecutablePath();
+
+// The program's arguments, argument 0 first. On the host a Linux path in argument 1 is given as
+// the Windows path under which the simulated machine sees it.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+}  // namespace corvane::platform

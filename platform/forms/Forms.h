@@ -1,0 +1,201 @@
+#pragma once
+// A small widget layer in the manner of the VCL: controls are models (position, caption, state)
+// that screen code changes freely; a backend realises them. On Windows each control of a shown
+// form is a real window that follows its model; on the host the models stay headless.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace corvane::forms {
+
+class TForm;
+class TControl;
+
+enum class ControlKind { Label, Button };
+
+// What changed on a model, so that its realisation can follow.
+enum class Change { Bounds, Visible, Enabled, Caption, Hint, Style };
+
+// The backend's side of a realised control.
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  virtual void Changed(Change what) = 0;
+  virtual platform::WindowHandle Handle() const = 0;
+};
+
+// Text alignment of a label.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TControl {
+ public:
+  TControl(TForm& owner, std::string name, ControlKind kind);
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  const std::string& Name() const { return name_; }
+  ControlKind Kind() const { return kind_; }
+  TForm& Owner() const { return owner_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+  void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+
+  ControlPeer* Peer() const { return peer_.get(); }
+  void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
+  platform::WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }
+
+ protected:
+  void Notify(Change what);
+
+ private:
+  TForm& owner_;
+  std::string name_;
+  ControlKind kind_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string caption_;
+  std::string hint_;
+  std::unique_ptr<ControlPeer> peer_;
+};
+
+class TLabel : public TControl {
+ public:
+  TLabel(TForm& owner, std::string name) : TControl(owner, std::move(name), ControlKind::Label) {}
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wordWrap);
+
+ private:
+  TAlignment alignment_ = taLeftJustify;
+  bool transparent_ = false;
+  bool wordWrap_ = false;
+};
+
+class TButton : public TControl {
+ public:
+  TButton(TForm& owner, std::string name) : TControl(owner, std::move(name), ControlKind::Button) {}
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault);
+  std::function<void()> OnClick;
+  // Runs OnClick as a press of the button would.
+  void Click();
+
+ private:
+  bool default_ = false;
+};
+
+// A top-level window with its controls, which it owns.
+class TForm {
+ public:
+  explicit TForm(std::string name);
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  void SetClientSize(int width, int height);
+
+  template <class T>
+  T& Add(std::string name) {
+    auto control = std::make_unique<T>(*this, std::move(name));
+    T& result = *control;
+    controls_.push_back(std::move(control));
+    return result;
+  }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  TControl* FindControl(const std::string& name) const;
+
+  // Realises the form and its controls (a real window on Windows) and shows it.
+  void Show();
+  bool Showing() const { return showing_; }
+  // Asks the form to close: CloseQuery may refuse; a closed main form ends the message loop.
+  void Close();
+  bool Closed() const { return closed_; }
+  // Paints the form at once instead of waiting for the message loop.
+  void Repaint();
+
+  platform::WindowHandle Handle() const { return handle_; }
+  void SetHandle(platform::WindowHandle handle) { handle_ = handle; }
+
+  // A message posted to this form (PostMessage with a user message number) arrives here.
+  virtual void HandleMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+  // Return false to refuse closing.
+  virtual bool CloseQuery() { return true; }
+
+  std::function<void()> OnDestroyWindow;
+
+ private:
+  std::string name_;
+  std::string caption_;
+  int clientWidth_ = 0, clientHeight_ = 0;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  bool showing_ = false;
+  bool closed_ = false;
+  platform::WindowHandle handle_ = 0;
+};
+
+// The one application object: title, main form, message loop and message boxes.
+class TApplication {
+ public:
+  static TApplication& Instance();
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+  TForm* MainForm() const { return mainForm_; }
+  void SetMainForm(TForm* form) { mainForm_ = form; }
+
+  // Runs the message loop until the main form closes or Terminate is called.
+  void Run();
+  // Handles the messages that are pending, then returns.
+  void ProcessMessages();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Posts a message to the form's queue; it is handled by the message loop, not now.
+  void PostMessage(TForm& form, std::uint32_t message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
+  // A modal box owned by the main form (when there is one).
+  int MessageBox(const std::string& text, const std::string& caption, std::uint32_t type);
+
+ private:
+  TApplication() = default;
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+inline TApplication& Application() { return TApplication::Instance(); }
+
+}  // namespace corvane::forms
