@@ -69,6 +69,12 @@ void TButton::Click() {
   if (OnClick) OnClick();
 }
 
+void TCheckBox::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  Notify(Change::Style);
+}
+
 TForm::TForm(std::string name) : name_(std::move(name)) {}
 
 TForm::~TForm() {

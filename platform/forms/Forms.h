@@ -16,7 +16,7 @@ namespace corvane::forms {
 class TForm;
 class TControl;
 
-enum class ControlKind { Label, Button };
+enum class ControlKind { Label, Button, CheckBox };
 
 // What changed on a model, so that its realisation can follow.
 enum class Change { Bounds, Visible, Enabled, Caption, Hint, Style };
@@ -110,6 +110,17 @@ class TButton : public TControl {
 
  private:
   bool default_ = false;
+};
+
+class TCheckBox : public TControl {
+ public:
+  TCheckBox(TForm& owner, std::string name) : TControl(owner, std::move(name), ControlKind::CheckBox) {}
+  bool Checked() const { return checked_; }
+  // Set by the program, or by the backend when the user toggles the box.
+  void SetChecked(bool checked);
+
+ private:
+  bool checked_ = false;
 };
 
 // A top-level window with its controls, which it owns.

@@ -1,0 +1,36 @@
+#include "app/CommandLine.h"
+
+#include "platform/Text.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kLauncherCaption = "Brindle Corvane";
+
+void ShowArgumentError(const std::string& text) {
+  platform::ShowMessageBox(0, text, kLauncherCaption, platform::mbIconError);
+}
+
+}  // namespace
+
+bool IsSilentRequested(const std::vector<std::string>& arguments) {
+  return arguments.size() >= 3 && platform::AnsiLowerCase(arguments[2]) == "/silent";
+}
+
+bool CheckPackageArgument(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2) {
+    ShowArgumentError(
+        "This executable is part of an installation program and serves no purpose on its own.\r"
+        "It will be automatically deleted the next time you start your computer.");
+    return false;
+  }
+  if (!platform::FileExists(arguments[1])) {
+    ShowArgumentError("Unable to open file " + arguments[1]);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace corvane

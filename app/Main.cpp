@@ -1,0 +1,33 @@
+// The runtime's entry point: check the command line, create the main form, then install silently
+// or run the wizard.
+
+#include <exception>
+
+#include "app/CommandLine.h"
+#include "app/ErrorReport.h"
+#include "app/SetupMain.h"
+#include "platform/System.h"
+
+int main(int argc, char** argv) {
+  using namespace corvane;
+  const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
+  if (!CheckPackageArgument(arguments)) return 0;
+
+  TFormSetup form(arguments);
+  forms::Application().SetMainForm(&form);
+  try {
+    form.FormCreate();
+    if (IsSilentRequested(arguments)) {
+      form.RunSilent();
+    } else {
+      form.Show();
+      form.Repaint();
+      forms::Application().Run();
+    }
+  } catch (const std::exception& error) {
+    // The form is incomplete after a failed creation: report and end without reading on.
+    ReportFatalError(error);
+    return kExitCodeError;
+  }
+  return form.ExitCode();
+}

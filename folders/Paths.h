@@ -1,0 +1,19 @@
+#pragma once
+// Path helpers for Windows paths in the system's ANSI code page, where the second byte of a
+// double-byte character may have the code of a backslash.
+
+#include <string>
+
+namespace corvane {
+
+// True when the character at the 1-based position is a backslash and not the second byte of a
+// double-byte character.
+bool IsBackslashAt(const std::string& text, std::size_t position);
+std::string AddTrailingBackslash(const std::string& path);
+std::string RemoveTrailingBackslash(const std::string& path);
+// The folder part of a path: everything up to and including its last backslash or drive colon.
+std::string ExtractFilePath(const std::string& path);
+// The name part: everything after the folder part.
+std::string ExtractFileName(const std::string& path);
+
+}  // namespace corvane

@@ -1,0 +1,56 @@
+"""Runs the host build of the runtime against a fresh simulated machine and reads what it left."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+BIN = Path(os.environ.get("CORVANE_BIN", Path(__file__).resolve().parents[2] / "build" / "host" / "bin"))
+
+
+def pack(manifest: dict, folder: Path, name: str = "Product.exe") -> Path:
+    """Writes a package from a manifest dictionary with corvane-pack; returns its path."""
+    manifest_path = folder / (name + ".json")
+    manifest_path.write_text(json.dumps(manifest), encoding="utf-8")
+    output = folder / name
+    subprocess.run([str(BIN / "corvane-pack"), str(manifest_path), "-o", str(output)], check=True,
+                   capture_output=True, text=True)
+    return output
+
+
+class Machine:
+    """A fresh machine folder; `run` starts corvane-setup on it."""
+
+    def __init__(self, root: Path):
+        self.root = root / "machine"
+
+    def run(self, *arguments: str, answers: list[str] | None = None) -> subprocess.CompletedProcess:
+        if answers is not None:
+            self.root.mkdir(parents=True, exist_ok=True)
+            (self.root / "answers").write_text("".join(a + "\n" for a in answers))
+        env = dict(os.environ, CORVANE_MACHINE=str(self.root))
+        return subprocess.run([str(BIN / "corvane-setup"), *arguments], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=120)
+
+    def dialogs(self) -> list[dict]:
+        log = self.root / "dialogs.log"
+        if not log.exists():
+            return []
+        return [json.loads(line) for line in log.read_text(encoding="latin-1").splitlines() if line.strip()]
+
+    def path(self, windows_path: str) -> Path:
+        """The Linux path of a Windows path on drive C: of the machine (exact case)."""
+        drive, rest = windows_path.split(":", 1)
+        return self.root / f"drive_{drive.lower()}" / rest.lstrip("\\").replace("\\", "/")
+
+
+class HostTestCase(unittest.TestCase):
+    """Gives each test a scratch folder and a fresh machine."""
+
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp(prefix="corvane-e2e-"))
+        self.addCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
+        self.machine = Machine(self.scratch)
