@@ -1,6 +1,7 @@
 #include "app/SetupMain.h"
 
 #include "folders/Paths.h"
+#include "package/VolumePrompt.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 
@@ -60,7 +61,8 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       LabelFolder(AddLabel(*this, "LabelFolder", 7, 215)),
       CheckAllDrives(AddAt<forms::TCheckBox>(*this, "CheckAllDrives", 7, 193, 498, 15, false)),
       CheckComponentsDetail(AddAt<forms::TCheckBox>(*this, "CheckComponentsDetail", 161, 273, 120, 17, false)),
-      arguments_(std::move(arguments)) {
+      arguments_(std::move(arguments)),
+      package_([this](std::int64_t volume) { PromptForVolume(header_.messages, volume, Handle(), Caption()); }) {
   SetClientSize(kClientWidth, kClientHeight);
   BtnInstall.SetDefault(true);
   BtnProceed.SetDefault(true);
@@ -80,6 +82,7 @@ std::string TFormSetup::ChooseTempFolder() const {
 
 void TFormSetup::FormCreate() {
   tempFolder_ = ChooseTempFolder();
+  supportFiles_.emplace(tempFolder_);
   package_.OpenPackage(arguments_[1]);
   header_ = ReadHeader(package_);
   BtnBack.SetCaption(header_.messages.Message(28));
@@ -92,7 +95,7 @@ void TFormSetup::RunSilent() { silent_ = true; }
 
 void TFormSetup::FormDestroy() {
   package_.Close();
-  supportFiles_.DeleteAll();
+  if (supportFiles_) supportFiles_->DeleteExtractedFiles();
 }
 
 }  // namespace corvane

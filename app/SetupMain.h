@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "package/Header.h"
+#include "package/PackageHeader.h"
 #include "package/PackageStream.h"
 #include "package/SupportFiles.h"
 #include "platform/forms/Forms.h"
@@ -63,7 +64,7 @@ class TFormSetup : public forms::TForm {
   std::string tempFolder_;
   TPackageStream package_;
   TPackageHeader header_;
-  TSupportFiles supportFiles_;
+  std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
   bool silent_ = false;
   int exitCode_ = 0;
 };

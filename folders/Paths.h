@@ -15,5 +15,13 @@ std::string RemoveTrailingBackslash(const std::string& path);
 std::string ExtractFilePath(const std::string& path);
 // The name part: everything after the folder part.
 std::string ExtractFileName(const std::string& path);
+// The drive part: "C:" for a drive path, "\\server\share" for a network path, else "".
+std::string ExtractFileDrive(const std::string& path);
+
+// The path names an existing directory.
+bool FolderExists(const std::string& path);
+// Creates the folder and every missing parent; false when one of them cannot be created. Roots
+// and paths shorter than three characters ("C:", "C:\") succeed without anything being created.
+bool CreateFolderChain(const std::string& path);
 
 }  // namespace corvane

@@ -10,7 +10,9 @@ namespace corvane::forms::backend {
 
 // Creates the form's window and a peer for each control; called once when a form is first shown.
 void Realize(TForm& form);
-// Destroys the form's window; called when the form closes or is destroyed.
+// Creates the peer of a control added to a form that is shown already.
+void RealizeControl(TForm& form, TControl& control);
+// Destroys the form's window, if it has one; called when the form closes or is destroyed.
 void Unrealize(TForm& form);
 void SetFormCaption(TForm& form);
 void RepaintForm(TForm& form);

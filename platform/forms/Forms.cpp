@@ -77,9 +77,8 @@ void TCheckBox::SetChecked(bool checked) {
 
 TForm::TForm(std::string name) : name_(std::move(name)) {}
 
-TForm::~TForm() {
-  if (showing_) backend::Unrealize(*this);
-}
+// A form that was never shown may still have a window (messages were posted to it).
+TForm::~TForm() { backend::Unrealize(*this); }
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -89,6 +88,10 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) {
   clientWidth_ = width;
   clientHeight_ = height;
+}
+
+void TForm::RealizeIfShowing(TControl& control) {
+  if (showing_) backend::RealizeControl(*this, control);
 }
 
 TControl* TForm::FindControl(const std::string& name) const {

@@ -143,6 +143,7 @@ class TForm {
     auto control = std::make_unique<T>(*this, std::move(name));
     T& result = *control;
     controls_.push_back(std::move(control));
+    RealizeIfShowing(result);
     return result;
   }
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
@@ -168,6 +169,9 @@ class TForm {
   std::function<void()> OnDestroyWindow;
 
  private:
+  // A control added to a shown form (a progress line) gets its window at once.
+  void RealizeIfShowing(TControl& control);
+
   std::string name_;
   std::string caption_;
   int clientWidth_ = 0, clientHeight_ = 0;

@@ -14,7 +14,7 @@ std::string ErrorText(std::uint32_t code) {
                                 buffer, sizeof buffer, nullptr);
   std::string text(buffer, length);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
-  return text;
+  return text.empty() ? "System error " + std::to_string(code) + "." : text;
 }
 
 }  // namespace corvane::platform

@@ -33,6 +33,7 @@ bool DispatchOne() {
 }  // namespace
 
 void Realize(TForm&) {}
+void RealizeControl(TForm&, TControl&) {}
 void Unrealize(TForm& form) {
   for (auto it = Queue().begin(); it != Queue().end();)
     it = it->form == &form ? Queue().erase(it) : it + 1;

@@ -1,0 +1,71 @@
+#include "package/ByteCursor.h"
+#include "package/FileIndex.h"
+#include "package/SectionGuard.h"
+#include "package/Sections.h"
+#include "platform/Text.h"
+
+namespace corvane {
+namespace {
+
+constexpr char kFormFeed = '\f';
+
+// The extension and the verbs become registry key names below HKEY_CLASSES_ROOT; a backslash
+// in them would reach other keys.
+bool IsKeyName(std::string_view name) { return !name.empty() && name.find('\\') == std::string_view::npos; }
+
+std::string TextUpToFormFeed(TByteCursor& cursor) { return std::string(cursor.ReadUntil(kFormFeed)); }
+
+TFileTypeAction ReadVerb(TByteCursor& cursor, std::size_t fileCount) {
+  TFileTypeAction action;
+  action.verb = TextUpToFormFeed(cursor);
+  if (!IsKeyName(action.verb)) cursor.Fail("the verb \"" + action.verb + "\" is not a single key name");
+  action.programFile = ReadOptionalFileIndex(cursor, fileCount);
+  action.parameters = TextUpToFormFeed(cursor);
+  return action;
+}
+
+std::string DisplayLine(const TFileType& fileType) {
+  std::string line = fileType.extension + " -> " + fileType.description;
+  if (fileType.verbs.empty()) return line;
+  const char* separator = " (";
+  for (const auto& verb : fileType.verbs) {
+    line += separator + verb.text;
+    separator = ", ";
+  }
+  return line + ")";
+}
+
+TFileType ReadFileType(TByteCursor& cursor, std::size_t fileCount) {
+  TFileType fileType;
+  fileType.associate = cursor.ReadByte() != 0;
+  fileType.description = TextUpToFormFeed(cursor);
+  fileType.extension = TextUpToFormFeed(cursor);
+  if (fileType.extension.size() < 2 || fileType.extension[0] != '.' || !IsKeyName(fileType.extension)) {
+    cursor.Fail("the extension \"" + fileType.extension + "\" is not a dot followed by a name");
+  }
+  fileType.iconFile = ReadOptionalFileIndex(cursor, fileCount);
+  fileType.iconIndex = cursor.ReadByte();
+  const std::size_t verbCount = cursor.ReadByte();
+  for (std::size_t verb = 0; verb < verbCount; ++verb) {
+    TFileTypeAction action = ReadVerb(cursor, fileCount);
+    fileType.verbs.push_back({platform::AnsiLowerCase(action.verb), std::move(action)});
+  }
+  return fileType;
+}
+
+}  // namespace
+
+std::vector<TListEntry<TFileType>> ReadFileTypes(TPackageStream& package, const TPackagedFiles& files) {
+  return ReadSection("file types", [&] {
+    const std::string block = package.ReadCompressedBlock();
+    TByteCursor cursor(block, "the file types");
+    std::vector<TListEntry<TFileType>> fileTypes;
+    while (!cursor.AtEnd()) {
+      TFileType fileType = ReadFileType(cursor, files.Count());
+      fileTypes.push_back({DisplayLine(fileType), std::move(fileType)});
+    }
+    return fileTypes;
+  });
+}
+
+}  // namespace corvane

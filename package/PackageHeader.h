@@ -1,0 +1,36 @@
+#pragma once
+// The package header: message table, settings string and the fields that switch wizard features.
+
+#include <cstdint>
+#include <string>
+
+#include "package/HeaderRecords.h"
+#include "package/MessageTable.h"
+#include "package/PackageStream.h"
+#include "package/SettingsTokens.h"
+
+namespace corvane {
+
+// Values of removableDriveMode.
+enum TRemovableDriveMode : std::uint8_t { rdmNormalOnly = 0, rdmNormalOrRemovable = 1, rdmRemovableOnly = 2 };
+
+struct TPackageHeader {
+  TMessageTable messages;
+  TSettingsTokens settings;
+  std::uint8_t removableDriveMode = rdmNormalOnly;
+  // The rest of the removable-drive fields are present only when the mode is not 0.
+  std::uint8_t driveMarkerRule = 0;  // 0 never, 1 unless the drive is removable, 2 always
+  bool allDrivesOption = false;
+  std::string removableDriveFolder;
+  bool advancedOptions = false;
+  bool windowGradient = false;
+  TFontRecord windowFont;
+  bool background = false;
+  TBackgroundSettings backgroundSettings;  // only when `background`
+};
+
+// Reads the header at the sequential position right after the volume size; the package is then
+// positioned at the first support file's block.
+TPackageHeader ReadHeader(TPackageStream& package);
+
+}  // namespace corvane

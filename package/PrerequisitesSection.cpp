@@ -1,0 +1,46 @@
+#include "package/PackageErrors.h"
+#include "package/SectionGuard.h"
+#include "package/Sections.h"
+
+namespace corvane {
+namespace {
+
+void ReadDotNet(TPackageStream& package, TPrerequisites& prerequisites) {
+  prerequisites.dotNetVersions = package.ReadByte();
+  if (prerequisites.dotNetVersions == 0) return;
+  prerequisites.dotNetInstallerName = package.ReadCompressedBlock();
+  prerequisites.dotNetDownloadAddress = package.ReadCompressedBlock();
+  prerequisites.dotNetInstallerOffset = package.ReadInt32();
+  prerequisites.dotNetInstallerSize = package.ReadInt32();
+}
+
+T3rdParty ReadThirdParty(TPackageStream& package) {
+  T3rdParty component;
+  for (std::string* text : {&component.name, &component.downloadAddress, &component.installerFileName,
+                            &component.installerParameters, &component.detectionKey, &component.detectionValueName,
+                            &component.expectedValueData, &component.detectionFilePath}) {
+    *text = package.ReadCompressedBlock();
+  }
+  component.installerOffset = package.ReadInt32();
+  component.installerSize = package.ReadInt32();
+  return component;
+}
+
+}  // namespace
+
+TPrerequisites ReadPrerequisites(TPackageStream& package) {
+  return ReadSection("prerequisites", [&] {
+    TPrerequisites prerequisites;
+    ReadDotNet(package, prerequisites);
+    const std::int32_t count = package.ReadInt32();
+    if (count < 0) throw ECorruptPackage("the prerequisite count " + std::to_string(count) + " is negative");
+    // Nothing is reserved for the count: a count larger than the file can hold ends at its end.
+    for (std::int32_t index = 0; index < count; ++index) {
+      T3rdParty component = ReadThirdParty(package);
+      prerequisites.thirdParties.push_back({component.name, std::move(component)});
+    }
+    return prerequisites;
+  });
+}
+
+}  // namespace corvane

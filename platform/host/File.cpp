@@ -1,0 +1,231 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/SystemErrors.h"
+#include "platform/host/Errno.h"
+#include "platform/host/FileChecks.h"
+#include "platform/host/HostPath.h"
+#include "platform/host/OpenFiles.h"
+
+namespace corvane::platform {
+
+using namespace host;
+
+namespace {
+
+// Seconds from 1 January 1601 to 1 January 1970.
+constexpr std::int64_t kUnixEpochInFileTimeSeconds = 11644473600;
+constexpr std::int64_t kFileTimeUnitsPerSecond = 10'000'000;
+
+FileTime FileTimeOf(const struct timespec& time) {
+  return static_cast<FileTime>((time.tv_sec + kUnixEpochInFileTimeSeconds) * kFileTimeUnitsPerSecond + time.tv_nsec / 100);
+}
+
+struct timespec TimespecOf(FileTime time) {
+  const std::int64_t sinceUnixEpoch = static_cast<std::int64_t>(time) - kUnixEpochInFileTimeSeconds * kFileTimeUnitsPerSecond;
+  std::int64_t seconds = sinceUnixEpoch / kFileTimeUnitsPerSecond;
+  std::int64_t units = sinceUnixEpoch % kFileTimeUnitsPerSecond;
+  if (units < 0) {
+    --seconds;
+    units += kFileTimeUnitsPerSecond;
+  }
+  return {static_cast<time_t>(seconds), static_cast<long>(units * 100)};
+}
+
+[[noreturn]] void Fail(std::uint32_t error) {
+  SetLastError(error);
+  throw EInOutError(ErrorText(error), error);
+}
+
+FileUse UseOf(File::Access access) {
+  switch (access) {
+    case File::Access::Read: return FileUse::Read;
+    case File::Access::Write: return FileUse::Write;
+    case File::Access::ReadWrite: return FileUse::ReadWrite;
+  }
+  return FileUse::Read;
+}
+
+int OpenFlags(File::Access access, File::Disposition disposition) {
+  int flags = O_CLOEXEC;
+  switch (access) {
+    case File::Access::Read: flags |= O_RDONLY; break;
+    case File::Access::Write: flags |= O_WRONLY; break;
+    case File::Access::ReadWrite: flags |= O_RDWR; break;
+  }
+  switch (disposition) {
+    case File::Disposition::OpenExisting: break;
+    case File::Disposition::CreateAlways: flags |= O_CREAT | O_TRUNC; break;
+    case File::Disposition::CreateNew: flags |= O_CREAT | O_EXCL; break;
+    case File::Disposition::OpenAlways: flags |= O_CREAT; break;
+  }
+  return flags;
+}
+
+std::uint32_t CheckDisposition(const ResolvedPath& file, File::Disposition disposition) {
+  if (file.exists) return disposition == File::Disposition::CreateNew ? errFileExists : errSuccess;
+  if (disposition == File::Disposition::OpenExisting || file.error) return file.MissingError();
+  return file.parentIsDirectory ? errSuccess : errPathNotFound;
+}
+
+const OpenFile* FindOpen(std::intptr_t handle) {
+  return handle < 0 ? nullptr : OpenFiles::Instance().Find(static_cast<int>(handle));
+}
+
+const OpenFile& Opened(std::intptr_t handle) {
+  const OpenFile* file = FindOpen(handle);
+  if (!file) Fail(errInvalidHandle);
+  return *file;
+}
+
+int Descriptor(std::intptr_t handle) {
+  Opened(handle);
+  return static_cast<int>(handle);
+}
+
+struct stat StatusOf(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) Fail(ErrorFromErrno(errno));
+  return status;
+}
+
+}  // namespace
+
+File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = std::exchange(other.handle_, -1);
+  }
+  return *this;
+}
+
+File::~File() { Close(); }
+
+File File::Open(const std::string& path, Access access, Disposition disposition) {
+  auto file = TryOpen(path, access, disposition);
+  if (!file) Fail(LastError());
+  return std::move(*file);
+}
+
+std::optional<File> File::TryOpen(const std::string& path, Access access, Disposition disposition) {
+  Machine& machine = CurrentMachine();
+  const ResolvedPath resolved = ResolvePath(machine, path);
+  std::uint32_t error = CheckDisposition(resolved, disposition);
+  if (!error && resolved.exists) error = CheckUse(machine, resolved, UseOf(access));
+  const int descriptor = error ? -1 : ::open(resolved.linuxPath.c_str(), OpenFlags(access, disposition), 0666);
+  if (!error && descriptor < 0) error = ErrorFromErrno(errno);
+  if (error) {
+    SetLastError(error);
+    return std::nullopt;
+  }
+  struct stat status {};
+  ::fstat(descriptor, &status);
+  if (resolved.exists && disposition == Disposition::CreateAlways) {
+    machine.Space().Resize(resolved.drive, resolved.Size(), 0);
+    machine.CommitSpace();
+  }
+  OpenFiles::Instance().Add(descriptor, {IdentityOf(status), SharingOf(UseOf(access)), resolved.drive});
+  return File(descriptor);
+}
+
+bool File::IsOpen() const { return handle_ >= 0; }
+
+void File::Close() {
+  if (handle_ < 0) return;
+  OpenFiles::Instance().Remove(static_cast<int>(handle_));
+  ::close(static_cast<int>(std::exchange(handle_, -1)));
+  // A destructor must not throw; the free bytes then stay counted in memory until the next commit.
+  try {
+    CurrentMachine().CommitSpace();
+  } catch (const Exception&) {
+  }
+}
+
+std::size_t File::Read(void* buffer, std::size_t count) {
+  if (!Opened(handle_).sharing.read) Fail(errAccessDenied);
+  for (;;) {
+    const ssize_t read = ::read(static_cast<int>(handle_), buffer, count);
+    if (read >= 0) return static_cast<std::size_t>(read);
+    if (errno != EINTR) Fail(ErrorFromErrno(errno));
+  }
+}
+
+void File::ReadExact(void* buffer, std::size_t count) {
+  auto* bytes = static_cast<std::uint8_t*>(buffer);
+  while (count > 0) {
+    const std::size_t read = Read(bytes, count);
+    if (read == 0) Fail(errHandleEof);
+    bytes += read;
+    count -= read;
+  }
+}
+
+void File::Write(const void* buffer, std::size_t count) {
+  const OpenFile& file = Opened(handle_);
+  if (!file.sharing.write) Fail(errAccessDenied);
+  const int descriptor = static_cast<int>(handle_);
+  const auto size = static_cast<std::uint64_t>(StatusOf(descriptor).st_size);
+  const auto end = static_cast<std::uint64_t>(Position()) + count;
+  DiskSpace& space = CurrentMachine().Space();
+  if (end > size && !space.Resize(file.drive, size, end)) Fail(errDiskFull);
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  while (count > 0) {
+    const ssize_t written = ::write(descriptor, bytes, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) {
+      const int failure = errno;
+      if (end > size) space.Resize(file.drive, end, size);
+      Fail(ErrorFromErrno(failure));
+    }
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+}
+
+void File::Seek(std::int64_t position) {
+  if (position < 0) Fail(errInvalidParameter);
+  if (::lseek(Descriptor(handle_), position, SEEK_SET) < 0) Fail(ErrorFromErrno(errno));
+}
+
+std::int64_t File::Position() const {
+  const off_t position = ::lseek(Descriptor(handle_), 0, SEEK_CUR);
+  if (position < 0) Fail(ErrorFromErrno(errno));
+  return position;
+}
+
+std::int64_t File::Size() const { return StatusOf(Descriptor(handle_)).st_size; }
+
+std::optional<FileTime> File::LastWriteTime() const {
+  struct stat status {};
+  const std::uint32_t error = !FindOpen(handle_)                              ? errInvalidHandle
+                              : ::fstat(static_cast<int>(handle_), &status) != 0 ? ErrorFromErrno(errno)
+                                                                              : errSuccess;
+  if (error) {
+    SetLastError(error);
+    return std::nullopt;
+  }
+  return FileTimeOf(status.st_mtim);
+}
+
+bool File::SetLastWriteTime(FileTime time) {
+  const OpenFile* file = FindOpen(handle_);
+  const std::uint32_t refusal = !file ? errInvalidHandle : !file->sharing.write ? errAccessDenied : errSuccess;
+  if (refusal) {
+    SetLastError(refusal);
+    return false;
+  }
+  const struct timespec times[2] = {{0, UTIME_OMIT}, TimespecOf(time)};
+  if (::futimens(static_cast<int>(handle_), times) == 0) return true;
+  SetLastError(ErrorFromErrno(errno));
+  return false;
+}
+
+}  // namespace corvane::platform

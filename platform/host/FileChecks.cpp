@@ -1,0 +1,58 @@
+#include "platform/host/FileChecks.h"
+
+#include <algorithm>
+
+namespace corvane::platform::host {
+
+namespace {
+
+struct UseRule {
+  FileSharing sharing;
+  bool folderAllowed;
+  bool readOnlyRefused;
+  bool inUseRefused;
+};
+
+UseRule RuleOf(FileUse use) {
+  // Read shares reading and writing; Write and ReadWrite share reading (see File::Open).
+  constexpr FileSharing reader{true, false, false, true, true, false};
+  constexpr FileSharing writer{false, true, false, true, false, false};
+  constexpr FileSharing readerWriter{true, true, false, true, false, false};
+  constexpr FileSharing copySource{true, false, false, true, false, false};
+  constexpr FileSharing exclusive{false, true, true, false, false, false};
+  constexpr FileSharing remover{false, false, true, true, true, true};
+  switch (use) {
+    case FileUse::Read: return {reader, false, false, false};
+    case FileUse::Write: return {writer, false, true, true};
+    case FileUse::ReadWrite: return {readerWriter, false, true, true};
+    case FileUse::CopySource: return {copySource, false, false, false};
+    case FileUse::Overwrite: return {exclusive, false, true, true};
+    case FileUse::Delete: return {remover, false, true, true};
+    case FileUse::Rename: return {remover, true, false, true};
+  }
+  return {reader, false, false, false};
+}
+
+bool IsInUse(const Machine& machine, const ResolvedPath& file) {
+  const auto& inUse = machine.Config().inUse;
+  return std::any_of(inUse.begin(), inUse.end(), [&](const std::string& path) {
+    const ResolvedPath other = ResolvePath(machine, path);
+    return other.exists && IdentityOf(other.status) == IdentityOf(file.status);
+  });
+}
+
+}  // namespace
+
+FileSharing SharingOf(FileUse use) { return RuleOf(use).sharing; }
+
+std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse use, bool honourInUse) {
+  const UseRule rule = RuleOf(use);
+  if (file.IsDirectory() && !rule.folderAllowed) return errAccessDenied;
+  if (rule.readOnlyRefused && file.IsReadOnly()) return errAccessDenied;
+  const bool busyElsewhere = rule.inUseRefused && honourInUse && IsInUse(machine, file);
+  if (busyElsewhere || OpenFiles::Instance().Conflicts(IdentityOf(file.status), rule.sharing))
+    return errSharingViolation;
+  return errSuccess;
+}
+
+}  // namespace corvane::platform::host

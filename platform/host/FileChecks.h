@@ -1,0 +1,30 @@
+#pragma once
+// Whether an existing file may be used in a given way: the read-only attribute, the machine's
+// [in-use] files and the handles this process holds open.
+
+#include <cstdint>
+
+#include "platform/host/HostPath.h"
+#include "platform/host/Machine.h"
+#include "platform/host/OpenFiles.h"
+
+namespace corvane::platform::host {
+
+enum class FileUse {
+  Read,        // File::Open for Read
+  Write,       // File::Open for Write
+  ReadWrite,   // File::Open for ReadWrite
+  CopySource,  // read by CopyFileTo
+  Overwrite,   // replaced by a copy or a move
+  Delete,
+  Rename,      // moved away; read-only files and folders may be
+};
+
+FileSharing SharingOf(FileUse use);
+
+// errSuccess, errAccessDenied (a folder, or a read-only file that would change) or
+// errSharingViolation (in use by another program, or held open here without sharing). At the
+// next start nothing is in use yet: `honourInUse` false leaves the [in-use] list out.
+std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse use, bool honourInUse = true);
+
+}  // namespace corvane::platform::host

@@ -1,0 +1,125 @@
+#include "platform/host/MachineConfig.h"
+
+#include <charconv>
+
+#include "platform/Errors.h"
+#include "platform/host/CaseFold.h"
+
+namespace corvane::platform::host {
+
+namespace {
+
+[[noreturn]] void Invalid(const std::string& section, const std::string& key, const std::string& value,
+                          const std::string& expected) {
+  throw Exception("machine.ini: [" + section + "] " + key + "=" + value + ": expected " + expected);
+}
+
+template <class Number>
+Number ParseNumber(const IniFile& ini, const std::string& section, const std::string& key, Number fallback) {
+  const auto text = ini.Get(section, key);
+  if (!text) return fallback;
+  Number value{};
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (error != std::errc() || end != text->data() + text->size()) Invalid(section, key, *text, "a number");
+  return value;
+}
+
+bool ParseFlag(const IniFile& ini, const std::string& section, const std::string& key, bool fallback) {
+  const auto text = ini.Get(section, key);
+  if (!text) return fallback;
+  if (*text != "0" && *text != "1") Invalid(section, key, *text, "0 or 1");
+  return *text == "1";
+}
+
+std::string ParseText(const IniFile& ini, const std::string& section, const std::string& key,
+                      const std::string& fallback) {
+  return ini.Get(section, key).value_or(fallback);
+}
+
+std::string WithTrailingBackslash(std::string path) {
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  return path;
+}
+
+bool ParsePlatformIsNt(const IniFile& ini) {
+  const std::string text = ParseText(ini, "system", "platform", "nt");
+  if (EqualsIgnoringCase(text, "nt")) return true;
+  if (EqualsIgnoringCase(text, "9x")) return false;
+  Invalid("system", "platform", text, "nt or 9x");
+}
+
+DriveType ParseDriveType(const IniFile& ini, const std::string& section) {
+  static const std::map<std::string, DriveType> names = {{"FIXED", DriveType::Fixed},
+                                                         {"REMOVABLE", DriveType::Removable},
+                                                         {"REMOTE", DriveType::Remote},
+                                                         {"CDROM", DriveType::CdRom},
+                                                         {"NONE", DriveType::None}};
+  const std::string text = ParseText(ini, section, "type", "fixed");
+  const auto found = names.find(AnsiUpperCase(text));
+  if (found == names.end()) Invalid(section, "type", text, "fixed, removable, remote, cdrom or none");
+  return found->second;
+}
+
+// "drive C" names drive C:; other sections are not drives.
+std::optional<char> DriveLetterOfSection(const std::string& section) {
+  if (section.size() != 7 || !EqualsIgnoringCase(section.substr(0, 6), "drive ")) return std::nullopt;
+  const char letter = UpperDriveLetter(section[6]);
+  if (letter < 'A' || letter > 'Z') return std::nullopt;
+  return letter;
+}
+
+DriveConfig ParseDrive(const IniFile& ini, const std::string& section, char letter) {
+  DriveConfig drive;
+  drive.letter = letter;
+  drive.type = ParseDriveType(ini, section);
+  drive.label = ParseText(ini, section, "label", "");
+  if (ini.Get(section, "free")) drive.free = ParseNumber<std::uint64_t>(ini, section, "free", 0);
+  drive.unc = ParseText(ini, section, "unc", "");
+  return drive;
+}
+
+std::map<char, DriveConfig> ParseDrives(const IniFile& ini) {
+  std::map<char, DriveConfig> drives;
+  for (const auto& section : ini.SectionNames())
+    if (auto letter = DriveLetterOfSection(section)) drives[*letter] = ParseDrive(ini, section, *letter);
+  if (drives.empty()) drives['C'] = DriveConfig{};
+  return drives;
+}
+
+}  // namespace
+
+std::uint32_t MachineConfig::MajorVersion() const {
+  std::uint32_t major = 0;
+  const auto [end, error] = std::from_chars(version.data(), version.data() + version.size(), major);
+  if (error != std::errc() || (end != version.data() + version.size() && *end != '.'))
+    Invalid("system", "version", version, "a version such as 10.0");
+  return major;
+}
+
+MachineConfig ParseMachineConfig(const IniFile& ini) {
+  MachineConfig config;
+  config.version = ParseText(ini, "system", "version", config.version);
+  config.MajorVersion();
+  config.nt = ParsePlatformIsNt(ini);
+  config.windowsDir = ParseText(ini, "system", "windows_dir", config.windowsDir);
+  config.systemDir =
+      ParseText(ini, "system", "system_dir", config.windowsDir + (config.nt ? "\\System32" : "\\System"));
+  config.user = ParseText(ini, "system", "user", config.user);
+  config.tempDir = WithTrailingBackslash(
+      ParseText(ini, "system", "temp_dir", "C:\\Users\\" + config.user + "\\AppData\\Local\\Temp\\"));
+  config.self = ParseText(ini, "system", "self",
+                          (config.tempDir.empty() ? std::string("C:\\") : config.tempDir) + "CorvaneSetup.exe");
+  config.admin = ParseFlag(ini, "system", "admin", config.admin);
+  config.farEast = ParseFlag(ini, "system", "far_east", config.farEast);
+  config.drives = ParseDrives(ini);
+  config.printers = ini.Lines("printers");
+  config.screen.width = ParseNumber(ini, "screen", "width", config.screen.width);
+  config.screen.height = ParseNumber(ini, "screen", "height", config.screen.height);
+  config.screen.bits = ParseNumber(ini, "screen", "bits", config.screen.bits);
+  config.inUse = ini.Lines("in-use");
+  return config;
+}
+
+std::string DriveSection(char letter) { return std::string("drive ") + letter; }
+
+}  // namespace corvane::platform::host

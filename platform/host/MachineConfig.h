@@ -1,0 +1,55 @@
+#pragma once
+// The settings of a simulated machine, as machine.ini states them (docs/machine.md).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/IniFile.h"
+
+namespace corvane::platform::host {
+
+enum class DriveType { Fixed, Removable, Remote, CdRom, None };
+
+struct DriveConfig {
+  char letter = 'C';
+  DriveType type = DriveType::Fixed;
+  std::string label;
+  std::optional<std::uint64_t> free;  // nothing: not limited
+  std::string unc;                    // \\server\share of a remote drive
+};
+
+struct ScreenConfig {
+  int width = 1920;
+  int height = 1080;
+  int bits = 32;
+};
+
+struct MachineConfig {
+  std::string version = "10.0";
+  bool nt = true;
+  std::string windowsDir = "C:\\Windows";
+  std::string systemDir = "C:\\Windows\\System32";
+  std::string tempDir;  // with its trailing backslash; empty when the system gives none
+  std::string self;
+  std::string user = "user";
+  bool admin = true;
+  bool farEast = false;
+  std::map<char, DriveConfig> drives;  // by upper-case letter
+  std::vector<std::string> printers;
+  ScreenConfig screen;
+  std::vector<std::string> inUse;  // Windows paths
+
+  std::uint32_t MajorVersion() const;
+};
+
+// Reads the settings; keys that are missing take their defaults. A value that cannot be
+// understood raises Exception naming the section and key.
+MachineConfig ParseMachineConfig(const IniFile& ini);
+
+// The section that describes a drive, "drive C".
+std::string DriveSection(char letter);
+
+}  // namespace corvane::platform::host

@@ -1,0 +1,28 @@
+#include "platform/host/OpenFiles.h"
+
+#include <algorithm>
+
+namespace corvane::platform::host {
+
+OpenFiles& OpenFiles::Instance() {
+  static OpenFiles files;
+  return files;
+}
+
+const OpenFile* OpenFiles::Find(int descriptor) const {
+  const auto found = open_.find(descriptor);
+  return found == open_.end() ? nullptr : &found->second;
+}
+
+bool OpenFiles::Conflicts(FileIdentity identity, const FileSharing& wanted) const {
+  return std::any_of(open_.begin(), open_.end(), [&](const auto& entry) {
+    const OpenFile& file = entry.second;
+    if (file.identity != identity) return false;
+    const FileSharing& held = file.sharing;
+    return (wanted.read && !held.shareRead) || (wanted.write && !held.shareWrite) ||
+           (wanted.remove && !held.shareRemove) || (held.read && !wanted.shareRead) ||
+           (held.write && !wanted.shareWrite) || (held.remove && !wanted.shareRemove);
+  });
+}
+
+}  // namespace corvane::platform::host

@@ -1,0 +1,45 @@
+#pragma once
+// The files this process holds open, with the access and sharing each handle was opened with,
+// so that opening, deleting and moving follow the sharing rules of CreateFile.
+
+#include <sys/stat.h>
+
+#include <map>
+
+namespace corvane::platform::host {
+
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+
+inline FileIdentity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+// What a handle does with its file and what it lets other handles do.
+struct FileSharing {
+  bool read = false, write = false, remove = false;
+  bool shareRead = false, shareWrite = false, shareRemove = false;
+};
+
+struct OpenFile {
+  FileIdentity identity;
+  FileSharing sharing;
+  char drive = 0;
+};
+
+class OpenFiles {
+ public:
+  static OpenFiles& Instance();
+
+  void Add(int descriptor, const OpenFile& file) { open_[descriptor] = file; }
+  void Remove(int descriptor) { open_.erase(descriptor); }
+  const OpenFile* Find(int descriptor) const;
+  // Opening the file with `wanted` would conflict with a handle already open on it.
+  bool Conflicts(FileIdentity identity, const FileSharing& wanted) const;
+
+ private:
+  std::map<int, OpenFile> open_;
+};
+
+}  // namespace corvane::platform::host

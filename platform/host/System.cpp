@@ -1,0 +1,37 @@
+#include "platform/System.h"
+
+#include "platform/host/HostPath.h"
+#include "platform/host/Machine.h"
+
+namespace corvane::platform {
+
+using host::CurrentMachine;
+
+std::string WindowsDirectory() { return CurrentMachine().Config().windowsDir; }
+
+std::string SystemDirectory() { return CurrentMachine().Config().systemDir; }
+
+bool IsNtPlatform() { return CurrentMachine().Config().nt; }
+
+std::uint32_t WindowsMajorVersion() { return CurrentMachine().Config().MajorVersion(); }
+
+bool IsFarEastSystem() { return CurrentMachine().Config().farEast; }
+
+bool IsLeadByte(unsigned char byte) {
+  // Code page 1252 has no double-byte characters; a Far East machine uses Shift-JIS (932).
+  if (!IsFarEastSystem()) return false;
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::string OwnExecutablePath() { return CurrentMachine().Config().self; }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  std::vector<std::string> arguments(argv, argv + argc);
+  if (arguments.size() < 2 || arguments[1].empty()) return arguments;
+  const std::string& package = arguments[1];
+  const bool windowsPath = (package.size() >= 2 && package[1] == ':') || package.rfind("\\\\", 0) == 0;
+  if (!windowsPath) arguments[1] = host::WindowsPathOfLinux(CurrentMachine(), package);
+  return arguments;
+}
+
+}  // namespace corvane::platform

@@ -1,0 +1,15 @@
+#pragma once
+// Whole small files of the machine folder (machine.ini, registry.reg, answers), read at once and
+// replaced atomically so that a crash never leaves half a file behind.
+
+#include <optional>
+#include <string>
+
+namespace corvane::platform::host {
+
+// The file's bytes; nothing when it does not exist. Other failures raise Exception.
+std::optional<std::string> ReadWholeFile(const std::string& linuxPath);
+// Writes a temporary file beside the target and renames it over the target.
+void ReplaceWholeFile(const std::string& linuxPath, const std::string& content);
+
+}  // namespace corvane::platform::host

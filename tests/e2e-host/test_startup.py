@@ -1,0 +1,69 @@
+"""The runtime's start: its command line and the reading of the package header."""
+
+import unittest
+
+from hostrun import HostTestCase, pack
+
+NO_PURPOSE = ("This executable is part of an installation program and serves no purpose on its own.\r"
+              "It will be automatically deleted the next time you start your computer.")
+
+
+class CommandLineTest(HostTestCase):
+    def test_without_arguments_explains_itself(self):
+        result = self.machine.run()
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(self.machine.dialogs(), [
+            {"caption": "Brindle Corvane", "text": NO_PURPOSE, "buttons": "ok", "icon": "error", "answer": "ok"}])
+
+    def test_missing_package_names_the_argument(self):
+        missing = self.scratch / "Missing.exe"
+        result = self.machine.run(str(missing))
+        self.assertEqual(result.returncode, 0)
+        expected = "Unable to open file Z:" + str(missing).replace("/", "\\")
+        self.assertEqual([(d["caption"], d["text"], d["icon"]) for d in self.machine.dialogs()],
+                         [("Brindle Corvane", expected, "error")])
+
+
+class HeaderTest(HostTestCase):
+    def package(self):
+        source = self.scratch / "readme.txt"
+        source.write_text("hello")
+        return pack({"product": {"name": "Demo", "version": "1.0", "releaseDate": "2026-12-01"},
+                     "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
+                                                                    "files": [{"source": "readme.txt"}]}]}]},
+                    self.scratch)
+
+    def test_a_sound_package_opens_without_a_box(self):
+        package = self.package()
+        for arguments in ([str(package)], [str(package), "/SILENT"]):
+            with self.subTest(arguments=arguments):
+                result = self.machine.run(*arguments)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(self.machine.dialogs(), [])
+
+    def test_damaged_header_is_reported_and_ends_with_code_1(self):
+        package = self.package()
+        data = bytearray(package.read_bytes())
+        data_start = int.from_bytes(data[144:148], "little")
+        header = data_start + 4
+        cases = {
+            "corrupt message block": lambda d: d.__setitem__(slice(header + 6, header + 12), b"\xff" * 6),
+            "truncated": lambda d: d.__delitem__(slice(header + 8, None)),
+        }
+        for name, damage in cases.items():
+            with self.subTest(name):
+                damaged = bytearray(data)
+                damage(damaged)
+                target = self.scratch / f"{name.replace(' ', '_')}.exe"
+                target.write_bytes(damaged)
+                self.machine = type(self.machine)(self.scratch / name.replace(" ", "_"))
+                result = self.machine.run(str(target), "/silent")
+                self.assertEqual(result.returncode, 1, result.stderr)
+                boxes = self.machine.dialogs()
+                self.assertEqual(len(boxes), 1)
+                self.assertEqual(boxes[0]["icon"], "error")
+                self.assertTrue(boxes[0]["text"])
+
+
+if __name__ == "__main__":
+    unittest.main()

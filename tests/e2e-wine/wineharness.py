@@ -1,0 +1,88 @@
+"""Runs CorvaneSetup.exe under Wine and looks at its windows through the probe.
+
+Under ctest the session (prefix, display, wineserver) is started once by a fixture and shared;
+tests run on their own start a session and end it when they are done.
+"""
+
+import atexit
+import functools
+import json
+import os
+import shutil
+import subprocess
+import unittest
+from pathlib import Path
+
+import winesession
+
+BUILD = Path(os.environ.get("CORVANE_WIN32_BUILD", Path(__file__).resolve().parents[2] / "build" / "win32")).resolve()
+SESSION_FOLDER = BUILD / "e2e-wine"
+SCREENSHOTS = BUILD / "screenshots"
+SETUP_EXE = BUILD / "bin" / "CorvaneSetup.exe"
+PROBE_EXE = BUILD / "bin" / "wine-probe.exe"
+
+# How long a program gets to show a window or to end.
+TIMEOUT = 30
+
+
+@functools.cache
+def shared_session() -> winesession.Session:
+    """The ctest run's session, or one of this process's own that ends with it."""
+    session = winesession.Session.load(SESSION_FOLDER)
+    if session is None:
+        session = winesession.start(SESSION_FOLDER)
+        atexit.register(winesession.stop, SESSION_FOLDER)
+    return session
+
+
+def windows_path(path: Path) -> str:
+    """The path under which Wine programs see a Linux path (drive Z: is the Linux root)."""
+    return "Z:" + str(path.resolve()).replace("/", "\\")
+
+
+class WineTestCase(unittest.TestCase):
+    """Runs the runtime inside the session's prefix; each run starts a fresh copy of the executable."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = shared_session()
+
+    def start_setup(self, *arguments: str) -> subprocess.Popen:
+        """Starts a copy of CorvaneSetup.exe in the prefix's temporary folder, as the launcher would:
+        the runtime deletes its own executable when it ends."""
+        copy = self.session.temp_unix / SETUP_EXE.name
+        shutil.copyfile(SETUP_EXE, copy)
+        log = (SESSION_FOLDER / f"{self.id()}.log").open("ab")
+        self.addCleanup(log.close)
+        process = subprocess.Popen(["wine", self.session.temp_windows + "\\" + SETUP_EXE.name, *arguments],
+                                   env=self.session.env(), stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT)
+        self.addCleanup(self.end_process, process)
+        return process
+
+    @staticmethod
+    def end_process(process: subprocess.Popen):
+        if process.poll() is None:
+            process.kill()
+            process.wait(TIMEOUT)
+
+    def probe(self, *arguments: str) -> tuple[int, object]:
+        """Runs the window probe with the arguments; returns its exit code and its JSON output."""
+        result = subprocess.run(["wine", str(PROBE_EXE), *arguments], env=self.session.env(),
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=TIMEOUT + 30)
+        return result.returncode, json.loads(result.stdout) if result.stdout.strip() else None
+
+    def probe_found(self, *arguments: str) -> object:
+        """The probe's output for something that must be found."""
+        code, output = self.probe(*arguments, "--timeout", str(TIMEOUT))
+        self.assertEqual(code, 0, f"probe {' '.join(arguments)}: {output}")
+        return output
+
+    def screenshot(self, name: str) -> Path:
+        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+        path = SCREENSHOTS / f"{name}.png"
+        # Only Wine's desktop, which may be smaller than a screen that the caller provides.
+        subprocess.run(["import", "-window", "root", "-crop", winesession.SCREEN + "+0+0", "+repage", str(path)],
+                       env=self.session.env(), stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT,
+                       check=True)
+        return path

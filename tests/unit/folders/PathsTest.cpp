@@ -1,0 +1,49 @@
+#include "folders/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "unit/folders/FreshMachine.h"
+
+namespace corvane {
+namespace {
+
+TEST(ExtractFileDriveTest, GivesDriveOrServerAndShare) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Windows", "C:"},
+      {"d:", "d:"},
+      {"\\\\server\\share\\Setup\\Product.exe", "\\\\server\\share"},
+      {"\\\\server\\share", "\\\\server\\share"},
+      {"\\\\server", "\\\\server"},
+      {"\\Windows", ""},
+      {"Setup\\Product.exe", ""},
+      {"", ""},
+  };
+  for (const auto& [path, drive] : cases) EXPECT_EQ(ExtractFileDrive(path), drive) << path;
+}
+
+TEST(CreateFolderChainTest, DriveRootsSucceedWithoutCreatingAnything) {
+  UseFreshMachine();
+  // Q: is no drive of the machine: only the length rule can make these succeed.
+  for (const char* root : {"Q:", "Q:\\", "C:", "C:\\"}) EXPECT_TRUE(CreateFolderChain(root)) << root;
+  EXPECT_FALSE(FolderExists("Q:\\"));
+}
+
+TEST(CreateFolderChainTest, CreatesEveryMissingParent) {
+  UseFreshMachine();
+  ASSERT_TRUE(CreateFolderChain("C:\\Chain\\Inner\\Leaf\\"));
+  for (const char* folder : {"C:\\Chain", "C:\\Chain\\Inner", "C:\\Chain\\Inner\\Leaf"}) {
+    EXPECT_TRUE(FolderExists(folder)) << folder;
+  }
+  EXPECT_TRUE(CreateFolderChain("C:\\Chain\\Inner"));
+}
+
+TEST(CreateFolderChainTest, FailsBelowAFileAndOnAMissingDrive) {
+  UseFreshMachine();
+  platform::File::Open("C:\\Blocker", platform::File::Access::Write, platform::File::Disposition::CreateNew).Close();
+  EXPECT_FALSE(CreateFolderChain("C:\\Blocker\\Sub\\Leaf"));
+  EXPECT_FALSE(CreateFolderChain("Q:\\Folder"));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,71 @@
+#include "FreshMachine.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/SystemErrors.h"
+#include "platform/host/IniFile.h"
+
+namespace corvane::platform::host {
+namespace {
+
+class SmallDisk : public FreshMachine {
+ protected:
+  void SetUp() override {
+    FreshMachine::SetUp();
+    WriteMachineIni("[drive C]\n; a small disk\nfree=100\n\n[drive D]\ntype=removable\nfree=1000\n");
+  }
+
+  std::string FreeInIni(char drive) const {
+    return IniFile(ReadText(InMachine("machine.ini"))).Get(std::string("drive ") + drive, "free").value_or("<none>");
+  }
+
+  static void WriteBytes(File& file, std::size_t count) {
+    const std::string bytes(count, 'x');
+    file.Write(bytes.data(), bytes.size());
+  }
+};
+
+TEST_F(SmallDisk, WritesStopAtTheFreeBytes) {
+  File file = File::Open("C:\\big.bin", File::Access::Write, File::Disposition::CreateNew);
+  WriteBytes(file, 60);
+  try {
+    WriteBytes(file, 50);
+    ADD_FAILURE() << "wrote beyond the free bytes";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.code(), errDiskFull);
+    EXPECT_STREQ(error.what(), "There is not enough space on the disk.");
+  }
+  EXPECT_EQ(file.Size(), 60);
+  file.Seek(0);
+  WriteBytes(file, 60);  // overwriting takes no more room
+  file.Close();
+  EXPECT_EQ(FreeInIni('C'), "40");
+  EXPECT_NE(ReadText(InMachine("machine.ini")).find("; a small disk\nfree=40\n\n[drive D]"), std::string::npos)
+      << "the rest of machine.ini stays as written";
+}
+
+TEST_F(SmallDisk, RemovingTruncatingAndCopyingCount) {
+  File::Open("C:\\a.bin", File::Access::Write, File::Disposition::CreateNew).Write(std::string(60, 'a').data(), 60);
+  EXPECT_FALSE(CopyFileTo("C:\\a.bin", "C:\\b.bin", false));
+  EXPECT_EQ(LastError(), errDiskFull);
+  EXPECT_FALSE(FileExists("C:\\b.bin"));
+  EXPECT_TRUE(CopyFileTo("C:\\a.bin", "D:\\a.bin", false));
+  EXPECT_EQ(FreeInIni('D'), "940");
+
+  File::Open("C:\\a.bin", File::Access::Write, File::Disposition::CreateAlways).Close();
+  EXPECT_EQ(FreeInIni('C'), "100");
+  EXPECT_TRUE(MoveFileWithFlags("D:\\a.bin", "C:\\a.bin", moveReplaceExisting | moveCopyAllowed));
+  EXPECT_EQ(FreeInIni('C'), "40");
+  EXPECT_EQ(FreeInIni('D'), "1000");
+  EXPECT_TRUE(RemoveFile("C:\\a.bin"));
+  EXPECT_EQ(FreeInIni('C'), "100");
+}
+
+TEST_F(SmallDisk, MovesBetweenDrivesNeedCopyAllowed) {
+  File::Open("D:\\x.bin", File::Access::Write, File::Disposition::CreateNew).Close();
+  EXPECT_FALSE(MoveFileWithFlags("D:\\x.bin", "C:\\x.bin", 0));
+  EXPECT_EQ(LastError(), errNotSameDevice);
+  EXPECT_TRUE(FileExists("D:\\x.bin"));
+}
+
+}  // namespace
+}  // namespace corvane::platform::host

@@ -1,0 +1,44 @@
+#include "FreshMachine.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/SystemErrors.h"
+
+namespace corvane::platform::host {
+namespace {
+
+class InUseFiles : public FreshMachine {
+ protected:
+  void SetUp() override {
+    FreshMachine::SetUp();
+    WriteMachineIni("[in-use]\nc:\\app\\APP.EXE\n");
+    WriteText(InMachine("drive_c/App/app.exe"), "running");
+  }
+  static constexpr const char* kRunning = "C:\\App\\app.exe";
+};
+
+TEST_F(InUseFiles, CanBeReadButNotChanged) {
+  File reader = File::Open(kRunning, File::Access::Read, File::Disposition::OpenExisting);
+  EXPECT_EQ(reader.Size(), 7);
+  reader.Close();
+
+  for (auto access : {File::Access::Write, File::Access::ReadWrite}) {
+    EXPECT_FALSE(File::TryOpen(kRunning, access, File::Disposition::OpenExisting));
+    EXPECT_EQ(LastError(), errSharingViolation);
+  }
+  EXPECT_FALSE(RemoveFile(kRunning));
+  EXPECT_EQ(LastError(), errSharingViolation);
+  EXPECT_FALSE(MoveFileWithFlags(kRunning, "C:\\App\\old.exe", 0));
+  EXPECT_EQ(LastError(), errSharingViolation);
+
+  File::Open("C:\\App\\new.exe", File::Access::Write, File::Disposition::CreateNew).Close();
+  EXPECT_FALSE(CopyFileTo("C:\\App\\new.exe", kRunning, false));
+  EXPECT_EQ(LastError(), errSharingViolation);
+  EXPECT_FALSE(MoveFileWithFlags("C:\\App\\new.exe", kRunning, moveReplaceExisting));
+  EXPECT_EQ(LastError(), errSharingViolation);
+
+  EXPECT_TRUE(CopyFileTo(kRunning, "C:\\App\\copy.exe", false));
+  EXPECT_EQ(ReadText(InMachine("drive_c/App/app.exe")), "running");
+}
+
+}  // namespace
+}  // namespace corvane::platform::host

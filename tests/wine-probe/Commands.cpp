@@ -1,0 +1,95 @@
+#include "Commands.h"
+
+#include <cstdio>
+
+#include "Text.h"
+
+namespace probe {
+namespace {
+
+using nlohmann::json;
+
+int Print(const json& document, int exitCode) {
+  std::puts(document.dump(2).c_str());
+  std::fflush(stdout);
+  return exitCode;
+}
+
+int NotFound(const std::string& what) { return Print({{"error", what + " not found"}}, kNotFound); }
+
+// Polls `find` until it yields a window or the timeout has passed.
+template <class Find>
+HWND WaitFor(unsigned timeoutMs, Find find) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  for (;;) {
+    if (HWND window = find()) return window;
+    if (GetTickCount64() >= deadline) return nullptr;
+    Sleep(100);
+  }
+}
+
+HWND FirstWindow(const WindowFilter& filter) {
+  std::vector<HWND> windows = TopLevelWindows(filter);
+  return windows.empty() ? nullptr : windows.front();
+}
+
+bool ControlMatches(HWND control, const Request& request) {
+  if (request.controlName && ControlNameOf(control) != *request.controlName) return false;
+  if (request.controlText) {
+    std::string text = TextOf(control);
+    if (text != *request.controlText && WithoutAccelerators(text) != *request.controlText) return false;
+  }
+  return true;
+}
+
+// A control the user could click now: shown and enabled, in a shown window.
+HWND ClickableControl(const Request& request) {
+  for (HWND window : TopLevelWindows(request.windows))
+    for (HWND control : ChildWindows(window))
+      if (IsWindowVisible(control) && IsWindowEnabled(control) && ControlMatches(control, request)) return control;
+  return nullptr;
+}
+
+WindowFilter MessageBoxes() { return {kDialogClass, std::nullopt, true}; }
+
+}  // namespace
+
+int ListWindows(const Request& request) {
+  json windows = json::array();
+  for (HWND window : TopLevelWindows(request.windows)) windows.push_back(DescribeWindow(window));
+  return Print(windows, windows.empty() ? kNotFound : kFound);
+}
+
+int WaitForWindow(const Request& request) {
+  WindowFilter shown = request.windows;
+  shown.visibleOnly = true;
+  HWND window = WaitFor(request.timeoutMs, [&] { return FirstWindow(shown); });
+  return window ? Print(DescribeWindow(window), kFound) : NotFound("window");
+}
+
+int ClickControl(const Request& request) {
+  Request shown = request;
+  shown.windows.visibleOnly = true;
+  HWND control = WaitFor(request.timeoutMs, [&] { return ClickableControl(shown); });
+  if (!control) return NotFound("visible, enabled control");
+  // Posted, so that a box the click opens does not hold the probe up.
+  PostMessageW(control, BM_CLICK, 0, 0);
+  return Print(DescribeControl(control), kFound);
+}
+
+int ReadMessageBox(const Request& request) {
+  HWND box = WaitFor(request.timeoutMs, [] { return FirstWindow(MessageBoxes()); });
+  return box ? Print(DescribeMessageBox(box), kFound) : NotFound("message box");
+}
+
+int AnswerMessageBox(const Request& request) {
+  HWND box = WaitFor(request.timeoutMs, [] { return FirstWindow(MessageBoxes()); });
+  if (!box) return NotFound("message box");
+  HWND button = MessageBoxButton(box, request.button);
+  if (!button) return NotFound("button " + request.button);
+  json described = DescribeMessageBox(box);
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  return Print(described, kFound);
+}
+
+}  // namespace probe

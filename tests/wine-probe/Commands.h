@@ -1,0 +1,32 @@
+#pragma once
+// The probe's commands. Each prints one JSON document and returns the process's exit code.
+
+#include <optional>
+#include <string>
+
+#include "WindowInfo.h"
+
+namespace probe {
+
+enum ExitCode : int {
+  kFound = 0,
+  kNotFound = 1,  // nothing matched within the timeout
+  kBadCommandLine = 2,
+};
+
+struct Request {
+  std::string command;
+  WindowFilter windows;
+  std::optional<std::string> controlName;
+  std::optional<std::string> controlText;
+  std::string button;
+  unsigned timeoutMs = 10000;
+};
+
+int ListWindows(const Request& request);
+int WaitForWindow(const Request& request);
+int ClickControl(const Request& request);
+int ReadMessageBox(const Request& request);
+int AnswerMessageBox(const Request& request);
+
+}  // namespace probe

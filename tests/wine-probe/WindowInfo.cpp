@@ -1,0 +1,123 @@
+#include "WindowInfo.h"
+
+#include <array>
+#include <utility>
+
+#include "Text.h"
+
+namespace probe {
+namespace {
+
+using nlohmann::json;
+
+// The command ids of message box buttons and the names tests use for them.
+constexpr std::array<std::pair<int, const char*>, 7> kBoxButtons{{
+    {IDOK, "OK"},
+    {IDCANCEL, "Cancel"},
+    {IDABORT, "Abort"},
+    {IDRETRY, "Retry"},
+    {IDIGNORE, "Ignore"},
+    {IDYES, "Yes"},
+    {IDNO, "No"},
+}};
+
+json RectJson(const RECT& rect) {
+  return {{"left", rect.left}, {"top", rect.top}, {"width", rect.right - rect.left}, {"height", rect.bottom - rect.top}};
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::string ClassOf(HWND window) {
+  wchar_t name[256];
+  int length = GetClassNameW(window, name, 256);
+  return Utf8FromWide({name, static_cast<std::size_t>(length > 0 ? length : 0)});
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  text.resize(length > 0 ? length : 0);
+  return Utf8FromWide(text);
+}
+
+std::string ControlNameOf(HWND window) {
+  auto atom = static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(GetPropW(window, L"CorvaneName")));
+  if (!atom) return "";
+  wchar_t name[256];
+  UINT length = GlobalGetAtomNameW(atom, name, 256);
+  return Utf8FromWide({name, length});
+}
+
+bool WindowFilter::Matches(HWND window) const {
+  if (visibleOnly && !IsWindowVisible(window)) return false;
+  if (className && ClassOf(window) != *className) return false;
+  return !title || TextOf(window) == *title;
+}
+
+std::vector<HWND> TopLevelWindows(const WindowFilter& filter) {
+  std::vector<HWND> all, matching;
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&all));
+  for (HWND window : all)
+    if (filter.Matches(window)) matching.push_back(window);
+  return matching;
+}
+
+std::vector<HWND> ChildWindows(HWND parent) {
+  std::vector<HWND> children;
+  EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+json DescribeControl(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return {{"class", ClassOf(control)},
+          {"text", TextOf(control)},
+          {"name", ControlNameOf(control)},
+          {"id", GetDlgCtrlID(control)},
+          {"visible", IsWindowVisible(control) != 0},
+          {"enabled", IsWindowEnabled(control) != 0},
+          {"rect", RectJson(rect)}};
+}
+
+json DescribeWindow(HWND window) {
+  RECT rect, client;
+  GetWindowRect(window, &rect);
+  GetClientRect(window, &client);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  json controls = json::array();
+  for (HWND child : ChildWindows(window)) controls.push_back(DescribeControl(child));
+  return {{"handle", reinterpret_cast<std::uintptr_t>(window)},
+          {"process", process},
+          {"class", ClassOf(window)},
+          {"title", TextOf(window)},
+          {"visible", IsWindowVisible(window) != 0},
+          {"rect", RectJson(rect)},
+          {"client", {{"width", client.right}, {"height", client.bottom}}},
+          {"controls", controls}};
+}
+
+json DescribeMessageBox(HWND box) {
+  std::string text;
+  for (HWND child : ChildWindows(box))
+    if (ClassOf(child) == "Static" && text.empty()) text = TextOf(child);
+  json buttons = json::array();
+  for (const auto& [id, name] : kBoxButtons)
+    if (GetDlgItem(box, id)) buttons.push_back(name);
+  return {{"caption", TextOf(box)}, {"text", text}, {"buttons", buttons}};
+}
+
+HWND MessageBoxButton(HWND box, const std::string& name) {
+  for (const auto& [id, buttonName] : kBoxButtons)
+    if (name == buttonName) return GetDlgItem(box, id);
+  return nullptr;
+}
+
+}  // namespace probe

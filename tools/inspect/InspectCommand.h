@@ -1,0 +1,22 @@
+#pragma once
+// The command line of corvane-inspect.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+enum class TInspectMode { Help, Info };
+
+struct TInspectCommand {
+  TInspectMode mode = TInspectMode::Help;
+  std::string packagePath;  // as given: a Linux path
+};
+
+// The arguments after the program name; nothing for a command line that makes no sense.
+std::optional<TInspectCommand> ParseInspectCommand(const std::vector<std::string>& arguments);
+
+extern const char* const kInspectUsage;
+
+}  // namespace corvane

@@ -1,0 +1,130 @@
+#include "tools/pack/PackageWriter.h"
+
+#include "platform/Errors.h"
+#include "tools/pack/ByteWriter.h"
+#include "tools/pack/Compression.h"
+#include "tools/pack/DataBlocks.h"
+#include "tools/pack/FileIndexTable.h"
+#include "tools/pack/FolderContents.h"
+#include "tools/pack/Header.h"
+#include "tools/pack/RegistryScript.h"
+#include "tools/pack/Sections.h"
+
+namespace corvane {
+
+namespace {
+
+// Package offsets are signed 32-bit numbers.
+constexpr std::uint64_t kMaxPackageSize = std::uint64_t{1} << 31;
+constexpr std::uint32_t kSupportFileOffset = 0xFFFFFFFF;  // -1: copied from the extracted support file
+
+std::string Start(std::uint32_t volumeSize) {
+  ByteWriter out;
+  out.Bytes(kLauncherSignature);
+  out.Bytes(std::string(kLauncherSize - kLauncherSignature.size(), '\0'));
+  out.U32(kLauncherSize + 4);  // the data start: right behind this field
+  out.U32(volumeSize);
+  return out.Take();
+}
+
+// The five arrays of section 2, which the file data fills in once it is written.
+std::string FileArrays(const FileIndexTable& files, const std::vector<WrittenData>& data) {
+  ByteWriter out;
+  const auto& entries = files.Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    out.U32(entries[i].support ? kSupportFileOffset : static_cast<std::uint32_t>(data[i].offset));
+  for (const auto& entry : entries) out.U32(entry.file->dosDateTime);
+  for (const auto& entry : entries) {
+    out.U32(entry.file->version ? entry.file->version->leastSignificant : kNoVersionMarker);
+    out.U32(entry.file->version ? entry.file->version->mostSignificant : 0);
+  }
+  for (const WrittenData& written : data) out.U32(written.size);
+  for (const WrittenData& written : data) out.U32(written.crc);
+  return out.Take();
+}
+
+std::string StoredBlobFields(const WrittenData& blob) {
+  ByteWriter out;
+  out.U32(static_cast<std::uint32_t>(blob.offset));
+  out.U32(blob.size);
+  return out.Take();
+}
+
+class Writer {
+ public:
+  Writer(const PackageSpec& spec, const std::filesystem::path& output)
+      : spec_(spec), files_(spec), volumes_(output, spec.volumeSize), data_(files_.Entries().size()) {}
+
+  PackageLayout Run() {
+    volumes_.Write(Start(spec_.volumeSize));
+    volumes_.Write(EncodeHeader(spec_));
+    for (std::size_t i = 0; i < files_.SupportCount(); ++i) WriteFileData(i);
+    WriteSections();
+    CheckFrontFits();
+    for (std::size_t i = files_.SupportCount(); i < data_.size(); ++i) {
+      layout_.paddedBlocks += volumes_.KeepLengthFieldTogether() > 0;
+      WriteFileData(i);
+    }
+    WriteStoredInstallers();
+    if (volumes_.Position() > kMaxPackageSize) throw Exception("the package would be larger than 2 GiB");
+    volumes_.Patch(fileArrays_, FileArrays(files_, data_));
+    layout_.size = volumes_.Position();
+    for (std::size_t i = 0; i < data_.size(); ++i)
+      layout_.dataOffsets.push_back(files_.Entries()[i].support ? 0 : data_[i].offset);
+    layout_.volumes = volumes_.Commit();
+    return layout_;
+  }
+
+ private:
+  void WriteFileData(std::size_t index) {
+    const auto& entry = files_.Entries()[index];
+    data_[index] = WriteFileBlock(volumes_, entry.file->source, entry.name);
+  }
+
+  void WriteSections() {
+    volumes_.Write(EncodeComponents(spec_));
+    volumes_.Write(EncodePackagedFileNames(files_));
+    fileArrays_ = volumes_.Position();
+    volumes_.WriteZeros(data_.size() * 24);
+    for (const ComponentSpec& component : spec_.components) volumes_.Write(EncodeComponentFolders(component, files_));
+    volumes_.Write(CompressedBlock(EncodeRegistryScript(spec_.registry)));
+    volumes_.Write(EncodeFileTypes(spec_, files_));
+    prerequisites_ = volumes_.Position();
+    volumes_.Write(EncodePrerequisites(spec_, blobSlots_));
+    volumes_.Write(EncodeFinishOptions(spec_, files_));
+    volumes_.Write(EncodeUninstallCommand(spec_, files_));
+    volumes_.Write(EncodeUpdateRule(spec_));
+  }
+
+  // The runtime reads everything before the file data without switching volumes.
+  void CheckFrontFits() {
+    layout_.frontEnd = volumes_.Position();
+    if (spec_.volumeSize > 0 && layout_.frontEnd > spec_.volumeSize)
+      throw Exception("the header, support files and sections take " + std::to_string(layout_.frontEnd) +
+                      " bytes and do not fit in the first volume of " + std::to_string(spec_.volumeSize) + " bytes");
+  }
+
+  void WriteStoredInstallers() {
+    for (const BlobSlot& slot : blobSlots_) {
+      WrittenData blob = WriteStoredBlob(volumes_, slot.source);
+      volumes_.Patch(prerequisites_ + slot.position, StoredBlobFields(blob));
+    }
+  }
+
+  const PackageSpec& spec_;
+  FileIndexTable files_;
+  VolumeWriter volumes_;
+  std::vector<WrittenData> data_;
+  std::uint64_t fileArrays_ = 0;
+  std::uint64_t prerequisites_ = 0;
+  std::vector<BlobSlot> blobSlots_;
+  PackageLayout layout_;
+};
+
+}  // namespace
+
+PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output) {
+  return Writer(spec, output).Run();
+}
+
+}  // namespace corvane
