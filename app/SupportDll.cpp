@@ -93,7 +93,7 @@ void TSupportDll::GetComponentSelection(const std::string& componentName, bool i
       })) {
     return;
   }
-  selectable = selectableValue == -1;
+  selectable = selectableValue != 0;
   selected = selectedValue != 0;
 }
 

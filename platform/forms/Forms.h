@@ -166,8 +166,6 @@ class TForm {
   // Return false to refuse closing.
   virtual bool CloseQuery() { return true; }
 
-  std::function<void()> OnDestroyWindow;
-
  private:
   // A control added to a shown form (a progress line) gets its window at once.
   void RealizeIfShowing(TControl& control);

@@ -74,8 +74,11 @@ WindowsPath ParseWindowsPath(const Machine& machine, const std::string& path) {
   std::string text = path;
   for (auto& c : text)
     if (c == '/') c = '\\';
-  if (text.rfind("\\\\?\\", 0) == 0) text = text.substr(4);
-  if (text.rfind("UNC\\", 0) == 0) text = "\\\\" + text.substr(4);
+  if (text.rfind("\\\\?\\", 0) == 0) {
+    text = text.substr(4);
+    if (text.rfind("UNC\\", 0) == 0) text = "\\\\" + text.substr(4);
+  }
+  if (text.empty()) return {};  // names nothing: no drive, no share
   if (text.rfind("\\\\", 0) == 0) return ParseUnc(text.substr(2));
   if (HasDriveLetter(text)) {
     WindowsPath result;

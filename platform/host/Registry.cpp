@@ -2,6 +2,7 @@
 
 #include "platform/SystemErrors.h"
 #include "platform/host/Machine.h"
+#include "platform/host/PathParts.h"
 
 namespace corvane::platform {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/PathParts.h"
 
 namespace corvane::platform::host {
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/PathParts.h"
-
 namespace corvane::platform::host {
 
 struct RegistryValue {

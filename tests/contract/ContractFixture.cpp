@@ -5,6 +5,10 @@
 
 #include "platform/SystemErrors.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace corvane::platform {
 
 namespace {
@@ -39,6 +43,15 @@ std::string UniqueName() {
   static std::mt19937_64 random(std::random_device{}() ^
                                 static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   return "c" + std::to_string(random() % 1000000000000ull);
+}
+
+bool RunningUnderWine() {
+#ifdef _WIN32
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+  return false;
+#endif
 }
 
 std::uint32_t ErrorOf(bool succeeded) { return succeeded ? errSuccess : LastError(); }

@@ -30,6 +30,10 @@ class ContractTest : public ::testing::Test {
   RegKey key_ = 0;
 };
 
+// Wine keeps the read-only attribute as a Unix permission bit, which does not stop root; the
+// runs under Wine (as root in CI) cannot show those refusals.
+bool RunningUnderWine();
+
 // The failure code of a call that returned false, or errSuccess when it succeeded.
 std::uint32_t ErrorOf(bool succeeded);
 

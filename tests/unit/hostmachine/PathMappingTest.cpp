@@ -57,7 +57,7 @@ TEST_F(PathMappingTest, WindowsPathsLandInTheDriveFolders) {
     EXPECT_EQ(resolved.error, errSuccess) << windows;
     EXPECT_EQ(resolved.linuxPath, linux) << windows;
   }
-  for (const char* absent : {"Q:\\x", "F:\\x", "\\\\other\\share\\x"}) {
+  for (const char* absent : {"Q:\\x", "F:\\x", "\\\\other\\share\\x", ""}) {
     EXPECT_EQ(ResolvePath(machine, absent).error, errPathNotFound) << absent;
     EXPECT_FALSE(FileExists(absent));
     EXPECT_EQ(LastError(), errPathNotFound) << absent;
@@ -67,6 +67,13 @@ TEST_F(PathMappingTest, WindowsPathsLandInTheDriveFolders) {
 TEST_F(PathMappingTest, AccentedLettersFoldAsInCodePage1252) {
   ASSERT_TRUE(MakeDirectory("C:\\Caf\xE9"));
   EXPECT_EQ(ResolvePath(CurrentMachine(), "c:\\CAF\xC9").linuxPath, InMachine("drive_c/Caf\xE9"));
+}
+
+TEST_F(PathMappingTest, AMoveMayChangeOnlyTheCase) {
+  File::Open("C:\\name.txt", File::Access::Write, File::Disposition::CreateNew).Close();
+  EXPECT_TRUE(MoveFileWithFlags("C:\\name.txt", "C:\\NAME.TXT", 0));
+  EXPECT_TRUE(std::filesystem::exists(InMachine("drive_c/NAME.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(InMachine("drive_c/name.txt")));
 }
 
 TEST_F(PathMappingTest, LinuxPathsAsTheMachineSeesThem) {

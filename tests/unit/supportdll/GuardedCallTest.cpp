@@ -37,16 +37,26 @@ TEST(GuardedCallTest, CompletingCallRunsOnce) {
 const std::regex kAccessViolation("Exception C0000005 at address [0-9A-F]{8}");
 
 void WriteToNowhere() {
-  int* volatile nowhere = nullptr;
+  volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
 }
 
-// Each caught exception must leave the thread's handler chain as it was, or the next one would
-// end the program.
+// The head of the thread's chain of exception handlers.
+void* HandlerChain() {
+  void* head = nullptr;
+  asm volatile("movl %%fs:0, %0" : "=r"(head));
+  return head;
+}
+
+// Each caught exception must leave the thread's handler chain as it was, or a later one would
+// reach handlers of frames that are gone.
 TEST(GuardedCallTest, StructuredExceptionsAreCaughtEachTime) {
+  void* const chain = HandlerChain();
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(std::regex_match(RaisedText(&WriteToNowhere), kAccessViolation));
+    EXPECT_EQ(HandlerChain(), chain);
     EXPECT_EQ(RaisedText([] {}), "");
+    EXPECT_EQ(HandlerChain(), chain);
   }
   EXPECT_TRUE(std::regex_match(RaisedText([] { RaiseException(0xE06D7363, EXCEPTION_NONCONTINUABLE, 0, nullptr); }),
                                std::regex("Exception E06D7363 at address [0-9A-F]{8}")));
@@ -59,7 +69,9 @@ TEST(GuardedCallTest, InnerGuardCatchesFirst) {
 }
 
 TEST(GuardedCallTest, CallersCppExceptionPassesThrough) {
+  void* const chain = HandlerChain();
   EXPECT_THROW(GuardedCall([] { throw std::runtime_error("own code"); }), std::runtime_error);
+  EXPECT_EQ(HandlerChain(), chain);
   EXPECT_TRUE(std::regex_match(RaisedText(&WriteToNowhere), kAccessViolation));
 }
 

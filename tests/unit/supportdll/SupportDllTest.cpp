@@ -161,7 +161,8 @@ void ExpectErrorBoxes(const std::vector<ShownBox>& shown, const std::vector<std:
                       const std::string& message) {
   ASSERT_EQ(shown.size(), routines.size());
   for (std::size_t i = 0; i < routines.size(); ++i) {
-    const std::string prefix = "An error occurred while calling the routine " + routines[i] + "() in the support DLL: \r";
+    const std::string prefix =
+        "An error occurred while calling the routine " + routines[i] + "() in the support DLL: \r";
     EXPECT_EQ(shown[i].caption, "Corvane Setup");
     EXPECT_EQ(shown[i].icon, "error");
     EXPECT_EQ(shown[i].text.substr(0, prefix.size()), prefix);

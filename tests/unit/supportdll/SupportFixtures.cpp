@@ -12,7 +12,8 @@ namespace corvane::test {
 namespace {
 
 std::string ReadWholeFile(const std::string& path) {
-  platform::File file = platform::File::Open(path, platform::File::Access::Read, platform::File::Disposition::OpenExisting);
+  using platform::File;
+  File file = File::Open(path, File::Access::Read, File::Disposition::OpenExisting);
   std::string bytes(static_cast<std::size_t>(file.Size()), '\0');
   file.ReadExact(bytes.data(), bytes.size());
   return bytes;
@@ -43,7 +44,8 @@ std::string SupportLibraryTest::PlaceSupportLibrary(const std::string& variant) 
 
 std::string SupportLibraryTest::PlaceFile(const std::string& name, const std::string& bytes) const {
   const std::string path = TestFilePath(name);
-  platform::File file = platform::File::Open(path, platform::File::Access::Write, platform::File::Disposition::CreateAlways);
+  using platform::File;
+  File file = File::Open(path, File::Access::Write, File::Disposition::CreateAlways);
   file.Write(bytes.data(), bytes.size());
   return path;
 }
