@@ -4,12 +4,18 @@
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "app/HostCommands.h"
 #include "app/ErrorReport.h"
 #include "app/SetupMain.h"
+#include "platform/ComApartment.h"
 #include "platform/System.h"
 
 int main(int argc, char** argv) {
   using namespace corvane;
+#ifndef _WIN32
+  if (const std::optional<int> exitCode = RunHostCommand(argc, argv)) return *exitCode;
+#endif
+  platform::ComApartment com;
   const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   if (!CheckPackageArgument(arguments)) return 0;
 
@@ -20,8 +26,11 @@ int main(int argc, char** argv) {
     if (IsSilentRequested(arguments)) {
       form.RunSilent();
     } else {
+      form.FormShow();
       form.Show();
       form.Repaint();
+      // Without the right to install, the welcome screen explains why and nothing else is read.
+      if (form.InstallationAllowed()) form.StartSetup();
       forms::Application().Run();
     }
   } catch (const std::exception& error) {

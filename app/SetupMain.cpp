@@ -38,6 +38,8 @@ forms::TLabel& AddLabel(forms::TForm& form, const char* name, int left, int top,
 // start hidden.
 TFormSetup::TFormSetup(std::vector<std::string> arguments)
     : forms::TForm("TFormSetup"),
+      ImageIconTop(AddAt<forms::TImage>(*this, "ImageIconTop", 473, 7, 32, 32, true)),
+      ImageIconBottom(AddAt<forms::TImage>(*this, "ImageIconBottom", 7, 265, 32, 32, true)),
       BtnInstall(AddButton(*this, "BtnInstall", 49, 126, 200, true)),
       BtnReadme(AddButton(*this, "BtnReadme", 49, 161, 200, true)),
       BtnComponents(AddButton(*this, "BtnComponents", 49, 196, 200, true)),
@@ -62,7 +64,10 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       CheckAllDrives(AddAt<forms::TCheckBox>(*this, "CheckAllDrives", 7, 193, 498, 15, false)),
       CheckComponentsDetail(AddAt<forms::TCheckBox>(*this, "CheckComponentsDetail", 161, 273, 120, 17, false)),
       arguments_(std::move(arguments)),
-      package_([this](std::int64_t volume) { PromptForVolume(header_.messages, volume, Handle(), Caption()); }) {
+      package_([this](std::int64_t volume) { PromptForVolume(header_.messages, volume, Handle(), Caption()); }),
+      expander_(systemFolders_, specialFolders_, systemFolderList_, package_.PackagePath(), removableDrivePath_,
+                header_.removableDriveFolder),
+      progressLines_(*this, LabelIdentity) {
   SetClientSize(kClientWidth, kClientHeight);
   BtnInstall.SetDefault(true);
   BtnProceed.SetDefault(true);
@@ -70,6 +75,10 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
   LabelHint.SetWordWrap(true);
   LabelDone.SetAlignment(forms::taCenter);
   LabelReboot.SetAlignment(forms::taCenter);
+  for (forms::TButton* exit : {&BtnExit, &BtnLicenseNo, &BtnAbort, &BtnRebootLater})
+    exit->OnClick = [this] { BtnExitClick(); };
+  BtnDone.OnClick = [this] { BtnDoneClick(); };
+  BtnRebootNow.OnClick = [this] { BtnRebootNowClick(); };
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
@@ -91,9 +100,9 @@ void TFormSetup::FormCreate() {
   CheckComponentsDetail.SetCaption(header_.messages.Message(38));
 }
 
-void TFormSetup::RunSilent() { silent_ = true; }
-
 void TFormSetup::FormDestroy() {
+  // The library must be gone before its file can be deleted.
+  supportDll_.Unload();
   package_.Close();
   if (supportFiles_) supportFiles_->DeleteExtractedFiles();
 }

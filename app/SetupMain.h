@@ -3,17 +3,41 @@
 // and everything read from it; the work itself is done by the focused classes it holds.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ProgressLines.h"
+#include "app/SupportDll.h"
+#include "folders/PlaceholderExpander.h"
+#include "folders/SpecialFolders.h"
+#include "folders/SystemFolderList.h"
+#include "folders/SystemFolders.h"
 #include "package/PackageHeader.h"
 #include "package/PackageStream.h"
+#include "package/ProductIdentity.h"
+#include "package/Sections.h"
 #include "package/SupportFiles.h"
 #include "platform/forms/Forms.h"
 
 namespace corvane {
+
+// The background window's settings tokens 15 to 17.
+struct TBackgroundTokens {
+  std::string imageFile;
+  std::string topText;
+  std::string bottomText;
+};
+
+// Exit codes of a run beyond 0 (a completed installation, or the wizard left before installing)
+// and kExitCodeError.
+inline constexpr int kExitCodeAborted = 2;
+inline constexpr int kExitCodeFileErrorsIgnored = 3;
+
+// The private message whose handler closes the main window.
+inline constexpr std::uint32_t kCloseMessage = 0x401;
+// The About entry of the system menu.
+inline constexpr std::uint32_t kAboutCommand = 1;
 
 class TFormSetup : public forms::TForm {
  public:
@@ -22,16 +46,43 @@ class TFormSetup : public forms::TForm {
 
   // Prepares the temporary folder, opens the package and reads its header. Raises on failure.
   void FormCreate();
+  // Wizard mode: builds the welcome screen and reads the special-folder and background tokens.
+  void FormShow();
+  // Loads the support DLL, resolves the folders and reads the rest of the package.
+  void StartSetup();
   // The installation without the wizard.
   void RunSilent();
+  // Hands over to the installation driver, then to the completion or the aborted screen.
+  void RunInstallation();
 
+  // The end of a run.
+  void FinishInstallation();
+  void ShowAbortedScreen();
+  void BtnDoneClick();
+  void BtnExitClick();
+  void BtnRebootNowClick();
+  void HandleMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // Closing is refused while an installation runs.
+  bool CloseQuery() override;
+  bool Installing() const { return installing_; }
+
+  bool InstallationAllowed() const { return installationAllowed_; }
   // The process's exit code once the run is over.
   int ExitCode() const { return exitCode_; }
 
   const TPackageHeader& Header() const { return header_; }
+  const TProductIdentity& Product() const { return product_; }
   const std::string& TempFolder() const { return tempFolder_; }
+  const TSupportFiles& SupportFiles() const { return *supportFiles_; }
+  const TSpecialFolders& SpecialFolders() const { return specialFolders_; }
+  const TSystemFolders& SystemFolders() const { return systemFolders_; }
+  const TPackageSections& Sections() const { return sections_; }
+  const TPlaceholderExpander& Expander() const { return expander_; }
+  bool ReadmePresent() const { return readmePresent_; }
 
   // The controls of the form's design.
+  forms::TImage& ImageIconTop;
+  forms::TImage& ImageIconBottom;
   forms::TButton& BtnInstall;
   forms::TButton& BtnReadme;
   forms::TButton& BtnComponents;
@@ -59,13 +110,56 @@ class TFormSetup : public forms::TForm {
  private:
   void FormDestroy();
   std::string ChooseTempFolder() const;
+  void ShowAboutBox();
+
+  // The welcome screen (wizard/WelcomeScreen.cpp).
+  void BuildWelcomeScreen();
+  void ReadProductTokens();
+  void SetWelcomeButtonTexts();
+  void ExtractWelcomeFiles();
+  void TestRightsOnWelcomeScreen(int noticeTop);
+  void ApplyWelcomeColumnRules();
+  forms::TLabel& AddWelcomeLabel(int left, int top, const std::string& text);
+  forms::TLabel& AddWelcomeLink(int left, int top, const std::string& text, const std::string& address);
+  forms::TLabel& AddTitlePart(int left, const std::string& text, const std::string& address);
+  // Settings tokens 12 to 14, then (with the background flag) 15 to 17.
+  void ReadSpecialFolderTokens();
+  void ReadBackgroundTokens();
+
+  // Steps of StartSetup.
+  bool AskSupportDllPermission();
+  void AddSupportDllFolders();
+  void ApplyComponentHook();
+  TLeadingPlaceholderExpander RootExpander() const;
 
   std::vector<std::string> arguments_;
   std::string tempFolder_;
   TPackageStream package_;
   TPackageHeader header_;
   std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
+  TProductIdentity product_;
+  std::string extraLine_;  // settings token 7
+  TBackgroundTokens background_;
+  bool readmePresent_ = false;
+  std::vector<forms::TLabel*> noRightsNotices_;
+  bool installationAllowed_ = false;
+
+  TSupportDll supportDll_;
+  TSystemFolders systemFolders_;
+  TSystemFolderList systemFolderList_;
+  TSpecialFolders specialFolders_;
+  bool removableDrivePath_ = false;
+  TPlaceholderExpander expander_;
+  TPackageSections sections_;
+
+  TFormProgressLines progressLines_;
+  bool installing_ = false;
+  bool errorsOccurred_ = false;
+  std::string logPath_;  // the earlier installation's log, then this run's
+
   bool silent_ = false;
+  bool started_ = false;
+  bool refusedBySupportDll_ = false;
   int exitCode_ = 0;
 };
 

@@ -66,6 +66,14 @@ std::string ExtractFileDrive(const std::string& path) {
   return path.substr(0, NextBackslash(path, shareStart + 1));
 }
 
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+  // No trail byte of a double-byte character has the code of ".".
+  const std::size_t nameStart = NameStart(path);
+  const std::size_t dot = path.rfind('.');
+  const std::size_t extensionStart = dot != std::string::npos && dot >= nameStart ? dot : path.size();
+  return path.substr(0, extensionStart) + extension;
+}
+
 bool FolderExists(const std::string& path) { return platform::DirectoryExists(path); }
 
 bool CreateFolderChain(const std::string& path) {

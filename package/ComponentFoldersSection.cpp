@@ -2,6 +2,7 @@
 
 #include "package/FileNameRules.h"
 #include "package/FolderItems.h"
+#include "package/FolderLevels.h"
 #include "package/FolderNameRules.h"
 #include "package/PackageErrors.h"
 #include "package/SectionGuard.h"
@@ -9,12 +10,6 @@
 
 namespace corvane {
 namespace {
-
-// Bytes that end a folder level; a smaller byte is the name length of a subfolder.
-constexpr std::uint8_t kLevelEndWithContents = 254;
-constexpr std::uint8_t kLevelEnd = 255;
-// Far more than any installation uses; the bound keeps a damaged tree from exhausting the stack.
-constexpr int kMaxFolderDepth = 64;
 
 class TFolderTreeReader {
  public:

@@ -5,8 +5,6 @@
 namespace corvane {
 namespace {
 
-enum TComponentFlag : std::uint8_t { cfSelected = 0x01, cfSelectable = 0x02 };
-
 TComponentData DecodeComponent(std::string_view record, std::size_t index, std::size_t componentCount) {
   TByteCursor cursor(record, "the record of component " + std::to_string(index));
   TComponentData component;

@@ -1,5 +1,6 @@
 #include "package/ByteCursor.h"
 #include "package/FileIndex.h"
+#include "package/FileTypeRules.h"
 #include "package/SectionGuard.h"
 #include "package/Sections.h"
 #include "platform/Text.h"
@@ -7,18 +8,12 @@
 namespace corvane {
 namespace {
 
-constexpr char kFormFeed = '\f';
-
-// The extension and the verbs become registry key names below HKEY_CLASSES_ROOT; a backslash
-// in them would reach other keys.
-bool IsKeyName(std::string_view name) { return !name.empty() && name.find('\\') == std::string_view::npos; }
-
-std::string TextUpToFormFeed(TByteCursor& cursor) { return std::string(cursor.ReadUntil(kFormFeed)); }
+std::string TextUpToFormFeed(TByteCursor& cursor) { return std::string(cursor.ReadUntil(kFileTypeTextEnd)); }
 
 TFileTypeAction ReadVerb(TByteCursor& cursor, std::size_t fileCount) {
   TFileTypeAction action;
   action.verb = TextUpToFormFeed(cursor);
-  if (!IsKeyName(action.verb)) cursor.Fail("the verb \"" + action.verb + "\" is not a single key name");
+  if (!IsVerbName(action.verb)) cursor.Fail("the verb \"" + action.verb + "\" is not a single key name");
   action.programFile = ReadOptionalFileIndex(cursor, fileCount);
   action.parameters = TextUpToFormFeed(cursor);
   return action;
@@ -40,7 +35,7 @@ TFileType ReadFileType(TByteCursor& cursor, std::size_t fileCount) {
   fileType.associate = cursor.ReadByte() != 0;
   fileType.description = TextUpToFormFeed(cursor);
   fileType.extension = TextUpToFormFeed(cursor);
-  if (fileType.extension.size() < 2 || fileType.extension[0] != '.' || !IsKeyName(fileType.extension)) {
+  if (!IsFileTypeExtension(fileType.extension)) {
     cursor.Fail("the extension \"" + fileType.extension + "\" is not a dot followed by a name");
   }
   fileType.iconFile = ReadOptionalFileIndex(cursor, fileCount);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::uint8_t kKindBits = 0xF0;
 constexpr std::uint8_t kLowBits = 0x0F;
+constexpr const char* kLinkExtension = ".lnk";
+constexpr const char* kWebShortcutExtension = ".url";
 
 struct TItemDecoder {
   TByteCursor& cursor;
@@ -18,14 +20,13 @@ struct TItemDecoder {
 
   std::string CountedText() { return std::string(cursor.ReadBytes(cursor.ReadByte())); }
 
-  // A name from the item becomes a file in the folder: it must not reach anywhere else.
-  void RequirePlainFileName(const std::string& fileName) {
-    if (!IsPlainFileName(fileName)) cursor.Fail("\"" + fileName + "\" is not a plain file name");
+  [[noreturn]] void FailName(const std::string& fileName) {
+    cursor.Fail("\"" + fileName + "\" is not a plain file name");
   }
 
   std::string LinkNameOf(std::uint16_t target) {
     const std::string& name = files.FileName(target);
-    return name.substr(0, name.rfind('.')) + ".lnk";
+    return name.substr(0, name.rfind('.')) + kLinkExtension;
   }
 
   TCopyData File(std::uint8_t flags) {
@@ -44,7 +45,7 @@ struct TItemDecoder {
     item.targetFile = ReadFileIndex(cursor, files.Count());
     item.linkPath = folderPath + LinkNameOf(item.targetFile);
     item.shortcutName = CountedText();
-    if (!item.shortcutName.empty()) RequirePlainFileName(item.shortcutName + ".lnk");
+    if (!IsShortcutName(item.shortcutName)) FailName(item.shortcutName + kLinkExtension);
     item.description = CountedText();
     item.arguments = CountedText();
     item.iconIndex = cursor.ReadByte() & kLowBits;
@@ -56,8 +57,8 @@ struct TItemDecoder {
     TURLData item;
     item.webAddress = CountedText();
     item.name = CountedText();
-    RequirePlainFileName(item.name + ".url");
-    item.filePath = folderPath + item.name + ".url";
+    if (!IsWebShortcutName(item.name)) FailName(item.name + kWebShortcutExtension);
+    item.filePath = folderPath + item.name + kWebShortcutExtension;
     item.iconIndex = cursor.ReadByte() & kLowBits;
     item.iconFile = ReadOptionalFileIndex(cursor, files.Count());
     return item;
@@ -70,6 +71,10 @@ std::string ContentsName(const TComponentFolder& folder) {
 }
 
 }  // namespace
+
+bool IsShortcutName(const std::string& name) { return name.empty() || IsPlainFileName(name + kLinkExtension); }
+
+bool IsWebShortcutName(const std::string& name) { return IsPlainFileName(name + kWebShortcutExtension); }
 
 std::vector<TFolderItem> DecodeFolderItems(const TComponentFolder& folder, const std::string& folderPath,
                                            const TPackagedFiles& files) {

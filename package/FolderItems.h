@@ -22,6 +22,13 @@ enum TItemKind : std::uint8_t { ikFile = 0x80, ikShortcut = 0x40, ikWebShortcut 
 inline constexpr std::uint8_t kOverwriteRuleBits = 0x03;
 inline constexpr std::uint8_t kKeptAtUninstallBit = 0x04;
 inline constexpr std::uint8_t kRegisterBit = 0x08;
+// The icon index is the low four bits of its byte.
+inline constexpr std::uint8_t kMaxIconIndex = 0x0F;
+
+// A shortcut's name (empty: the link is named after its target) and a web shortcut's name become
+// "<name>.lnk" and "<name>.url" in the folder: they must name nothing but that one file.
+bool IsShortcutName(const std::string& name);
+bool IsWebShortcutName(const std::string& name);
 
 using TFolderItem = std::variant<TCopyData, TShortcutData, TURLData>;
 

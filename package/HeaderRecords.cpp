@@ -7,15 +7,13 @@
 namespace corvane {
 namespace {
 
-constexpr std::size_t kFontNameCapacity = 31;
-
 std::uint8_t ByteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
 
 }  // namespace
 
 TFontRecord DecodeFontRecord(std::string_view bytes) {
   TFontRecord font;
-  const std::size_t nameLength = std::min<std::size_t>(ByteAt(bytes, 0), kFontNameCapacity);
+  const std::size_t nameLength = std::min<std::size_t>(ByteAt(bytes, 0), TFontRecord::kNameCapacity);
   font.name = std::string(bytes.substr(1, nameLength));
   font.colour = LittleEndian32(bytes, 32);
   font.size = ByteAt(bytes, 36);

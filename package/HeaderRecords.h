@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kSystemColourFlag = 0x80000000u;
 
 struct TFontRecord {
   static constexpr std::size_t kSize = 39;
+  static constexpr std::size_t kNameCapacity = 31;
   std::string name;
   std::uint32_t colour = 0;
   std::uint8_t size = 0;     // points

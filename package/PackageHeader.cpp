@@ -5,9 +5,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kIgnoredBlocksAfterSettings = 3;
-constexpr std::size_t kReservedBytes = 68;
-
 void ReadRemovableDriveFields(TPackageStream& package, TPackageHeader& header) {
   header.removableDriveMode = package.ReadByte();
   if (header.removableDriveMode == rdmNormalOnly) return;
@@ -32,7 +29,7 @@ TPackageHeader ReadHeader(TPackageStream& package) {
     for (int i = 0; i < kIgnoredBlocksAfterSettings; ++i) package.ReadCompressedBlock();
   }
   ReadRemovableDriveFields(package, header);
-  package.ReadBytes(kReservedBytes);
+  package.ReadBytes(kReservedHeaderBytes);
   header.advancedOptions = package.ReadByte() != 0;
   header.windowGradient = package.ReadByte() != 0;
   header.windowFont = DecodeFontRecord(package.ReadBytes(TFontRecord::kSize));

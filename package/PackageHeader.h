@@ -1,6 +1,7 @@
 #pragma once
 // The package header: message table, settings string and the fields that switch wizard features.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,11 @@
 #include "package/SettingsTokens.h"
 
 namespace corvane {
+
+// Blocks after a settings string whose final character is not 0; consumed, not interpreted.
+inline constexpr int kIgnoredBlocksAfterSettings = 3;
+// Consumed and not interpreted, after the removable-drive fields.
+inline constexpr std::size_t kReservedHeaderBytes = 68;
 
 // Values of removableDriveMode.
 enum TRemovableDriveMode : std::uint8_t { rdmNormalOnly = 0, rdmNormalOrRemovable = 1, rdmRemovableOnly = 2 };

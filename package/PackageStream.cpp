@@ -12,9 +12,6 @@
 namespace corvane {
 namespace {
 
-// The first stage owns the bytes before this; the field itself holds the data start.
-constexpr std::int64_t kDataStartField = 144;
-
 [[noreturn]] void RaiseEndOfFile() {
   throw EInOutError(platform::ErrorText(platform::errHandleEof), platform::errHandleEof);
 }

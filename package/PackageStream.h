@@ -9,6 +9,9 @@
 
 namespace corvane {
 
+// Bytes 0 to 143 belong to the first stage; the 4 bytes here hold the data start.
+inline constexpr std::int64_t kDataStartField = 144;
+
 class TPackageStream {
  public:
   // Called while the file of a needed volume does not exist; the file is then looked for again.
@@ -41,6 +44,10 @@ class TPackageStream {
   // volumes of a split package as needed.
   void ReadAcrossVolumes(void* buffer, std::size_t count);
 
+  // What a direct read could still get from the open volume: a count of records that cannot fit
+  // in it is malformed before any record is read.
+  std::int64_t BytesLeftInFile() const;
+
   const std::string& PackagePath() const { return packagePath_; }
   std::int32_t DataStart() const { return dataStart_; }
   std::int32_t VolumeSize() const { return volumeSize_; }
@@ -48,7 +55,6 @@ class TPackageStream {
 
  private:
   void SwitchToVolume(std::int64_t volume);
-  std::int64_t BytesLeftInFile() const;
 
   TMissingVolumeHandler onMissingVolume_;
   platform::File file_;

@@ -9,6 +9,11 @@
 
 namespace corvane {
 
+// Bytes per file index in the five arrays of the table: offset, date, version (8), size, CRC.
+inline constexpr std::size_t kFileTableBytesPerFile = 24;
+// The offset of a support file, whose content comes from its extracted copy.
+inline constexpr std::int32_t kSupportFileOffset = -1;
+
 // A file version as a version resource holds it.
 struct TFileVersion {
   // The least significant half that marks a file without version information.
@@ -21,9 +26,9 @@ struct TFileVersion {
 };
 
 struct TPackagedFile {
-  std::string name;               // without folder
-  std::int32_t offset = -1;       // package offset of the data block; -1: copied from the extracted support file
-  std::uint32_t dosDateTime = 0;  // last write, local time; date in the high 16 bits
+  std::string name;                          // without folder
+  std::int32_t offset = kSupportFileOffset;  // package offset of the data block
+  std::uint32_t dosDateTime = 0;             // last write, local time; date in the high 16 bits
   TFileVersion version;
   std::uint32_t size = 0;     // uncompressed
   std::uint32_t crc = 0;      // of the uncompressed content

@@ -10,9 +10,6 @@
 namespace corvane {
 namespace {
 
-// Bytes per file in the five arrays: offset, date, version (8), size, CRC.
-constexpr std::size_t kTableBytesPerFile = 24;
-
 void CheckFileCount(std::size_t count) {
   if (count > kMaxFileCount) {
     throw ECorruptPackage("the packaged file names list more than " + std::to_string(kMaxFileCount) + " files");
@@ -64,7 +61,7 @@ void DecodeTable(std::string_view table, std::vector<TPackagedFile>& files) {
 TPackagedFiles ReadPackagedFiles(TPackageStream& package, const std::vector<std::string>& supportFileNames) {
   return ReadSection("packaged files", [&] {
     std::vector<TPackagedFile> files = NamedFiles(package.ReadCompressedBlock(), supportFileNames);
-    DecodeTable(package.ReadBytes(files.size() * kTableBytesPerFile), files);
+    DecodeTable(package.ReadBytes(files.size() * kFileTableBytesPerFile), files);
     return TPackagedFiles(std::move(files), supportFileNames.size());
   });
 }

@@ -5,6 +5,9 @@
 namespace corvane {
 namespace {
 
+// A prerequisite record holds at least its eight block lengths and its offset and size.
+constexpr std::int64_t kFewestBytesPerThirdParty = 8 * 4 + 4 + 4;
+
 void ReadDotNet(TPackageStream& package, TPrerequisites& prerequisites) {
   prerequisites.dotNetVersions = package.ReadByte();
   if (prerequisites.dotNetVersions == 0) return;
@@ -34,7 +37,9 @@ TPrerequisites ReadPrerequisites(TPackageStream& package) {
     ReadDotNet(package, prerequisites);
     const std::int32_t count = package.ReadInt32();
     if (count < 0) throw ECorruptPackage("the prerequisite count " + std::to_string(count) + " is negative");
-    // Nothing is reserved for the count: a count larger than the file can hold ends at its end.
+    if (count > package.BytesLeftInFile() / kFewestBytesPerThirdParty) {
+      throw ECorruptPackage("the prerequisite count " + std::to_string(count) + " cannot fit in the rest of the file");
+    }
     for (std::int32_t index = 0; index < count; ++index) {
       T3rdParty component = ReadThirdParty(package);
       prerequisites.thirdParties.push_back({component.name, std::move(component)});

@@ -1,15 +1,12 @@
 #include "package/RegistryScript.h"
 
 #include <array>
-#include <optional>
 
 #include "package/ByteCursor.h"
 #include "platform/Text.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kMaxKeyDepth = 512;
 
 struct TRootKey {
   const char* name;
@@ -21,13 +18,6 @@ constexpr std::array<TRootKey, 3> kRootKeys = {{
     {"HKEY_LOCAL_MACHINE", platform::hkeyLocalMachine},
     {"HKEY_CLASSES_ROOT", platform::hkeyClassesRoot},
 }};
-
-std::optional<platform::RegKey> RootKeyNamed(const std::string& name) {
-  for (const TRootKey& root : kRootKeys) {
-    if (platform::AnsiCompareText(name, root.name) == 0) return root.key;
-  }
-  return std::nullopt;
-}
 
 bool IsRootNameByte(std::uint8_t byte) { return byte >= 32 && byte <= 254; }
 
@@ -131,6 +121,13 @@ class TScriptWalker {
 };
 
 }  // namespace
+
+std::optional<platform::RegKey> RootKeyNamed(const std::string& name) {
+  for (const TRootKey& root : kRootKeys) {
+    if (platform::AnsiCompareText(name, root.name) == 0) return root.key;
+  }
+  return std::nullopt;
+}
 
 void RunRegistryScript(std::string_view script, TRegistryScriptSink& sink, const TTextExpander& expandPlaceholders) {
   TByteCursor cursor(script, "the registry script");

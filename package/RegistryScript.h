@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ enum TScriptOperation : std::uint8_t {
   soRecordKey = 31,
 };
 inline constexpr std::uint8_t kEndOfBody = 0xFF;
+// Subkeys below a root, as deep as the registry itself allows.
+inline constexpr int kMaxKeyDepth = 512;
+
+// The root key that a root section's name names, in any case: HKEY_CURRENT_USER,
+// HKEY_LOCAL_MACHINE or HKEY_CLASSES_ROOT.
+std::optional<platform::RegKey> RootKeyNamed(const std::string& name);
 
 struct TScriptKey {
   platform::RegKey root = 0;

@@ -3,8 +3,7 @@
 namespace corvane {
 
 std::string TSettingsTokens::NextSettingsToken() {
-  constexpr char kFormFeed = '\f';
-  const std::size_t end = text_.find(kFormFeed, cursor_);
+  const std::size_t end = text_.find(kSettingsTokenEnd, cursor_);
   if (end == std::string::npos) {
     cursor_ = text_.size();
     return {};

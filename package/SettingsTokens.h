@@ -7,6 +7,9 @@
 
 namespace corvane {
 
+// Ends every settings token.
+inline constexpr char kSettingsTokenEnd = '\f';
+
 class TSettingsTokens {
  public:
   TSettingsTokens() = default;

@@ -12,6 +12,10 @@ bool PathTaken(const std::string& path) { return platform::FileAttributes(path) 
 
 }  // namespace
 
+void CheckSupportFileName(const std::string& name) {
+  if (!IsPlainFileName(name)) throw ECorruptPackage("the support file name \"" + name + "\" is not a plain file name");
+}
+
 TSupportFiles::TSupportFiles(std::string temporaryFolder) : temporaryFolder_(std::move(temporaryFolder)) {}
 
 std::string TSupportFiles::UnusedPath(const std::string& name) const {
@@ -31,8 +35,7 @@ std::string TSupportFiles::UnusedPath(const std::string& name) const {
 int TSupportFiles::ExtractSupportFile(TPackageStream& package, const std::string& name) {
   std::string path = temporaryFolder_ + name;
   try {
-    if (!IsPlainFileName(name))
-      throw ECorruptPackage("the support file name \"" + name + "\" is not a plain file name");
+    CheckSupportFileName(name);
     path = UnusedPath(name);
     const int index = static_cast<int>(names_.size());
     // Recorded before writing, so that a partly written copy is still deleted at shutdown.

@@ -14,6 +14,10 @@ namespace corvane {
 
 enum TSupportFileRole { sfrIcon, sfrReadme, sfrLicense, sfrBackgroundImage, sfrSupportDll };
 
+// A support file's name becomes a file in the temporary folder: ECorruptPackage unless it is a
+// plain file name.
+void CheckSupportFileName(const std::string& name);
+
 class TSupportFiles {
  public:
   // `temporaryFolder` ends with a backslash.

@@ -34,6 +34,9 @@ struct TComponentFolder {
   std::string contents;  // the folder contents bytes (see FolderItems.h); empty when none
 };
 
+// Bits of a component record's flags byte.
+enum TComponentFlag : std::uint8_t { cfSelected = 0x01, cfSelectable = 0x02 };
+
 struct TComponentData {
   bool selectable = false;
   bool selected = false;

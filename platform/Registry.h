@@ -54,8 +54,8 @@ std::uint32_t RegRemoveValue(RegKey key, const std::string& name);
 // RegDeleteKey: removes a key that has no subkeys.
 std::uint32_t RegRemoveKey(RegKey parent, const std::string& subKey);
 // RegEnumKeyEx and RegEnumValue: the name at `index`, errNoMoreItems past the last.
-std::uint32_t RegEnumKey(RegKey key, std::uint32_t index, std::string& name);
-std::uint32_t RegEnumValue(RegKey key, std::uint32_t index, std::string& name);
+std::uint32_t RegEnumSubKey(RegKey key, std::uint32_t index, std::string& name);
+std::uint32_t RegEnumValueName(RegKey key, std::uint32_t index, std::string& name);
 
 // Conveniences over the calls above.
 // A REG_SZ written with its terminating zero counted.

@@ -21,6 +21,10 @@ bool IsLeadByte(unsigned char byte);
 // The runtime's own executable, as a Windows path.
 std::string OwnExecutablePath();
 
+// The day (days since 30 December 1899) in the system's long date format. On the host always
+// English, e.g. "Tuesday, 1 December 2026" (docs/machine.md, "Long dates").
+std::string LongDateString(std::int32_t days);
+
 // The program's arguments, argument 0 first. On the host a Linux path in argument 1 is given as
 // the Windows path under which the simulated machine sees it.
 std::vector<std::string> ProgramArguments(int argc, char** argv);

@@ -91,8 +91,7 @@ void IniFile::Set(const std::string& section, const std::string& key, const std:
   const std::string line = key + "=" + value;
   auto body = SectionBody(section);
   if (!body) {
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + section + "]");
+    AppendSection(section);
     lines_.push_back(line);
     return;
   }
@@ -103,15 +102,35 @@ void IniFile::Set(const std::string& section, const std::string& key, const std:
       return;
     }
   }
-  // After the section's last non-blank line, so the blank line before the next section stays.
-  std::size_t insertAt = body->second;
-  while (insertAt > body->first && Trim(lines_[insertAt - 1]).empty()) --insertAt;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), line);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(EndOfContent(*body)), line);
 }
 
-std::string IniFile::Text() const {
+void IniFile::ReplaceSection(const std::string& section, const std::vector<std::string>& lines) {
+  auto body = SectionBody(section);
+  if (!body) {
+    AppendSection(section);
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    return;
+  }
+  const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(body->first);
+  lines_.erase(first, lines_.begin() + static_cast<std::ptrdiff_t>(EndOfContent(*body)));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(body->first), lines.begin(), lines.end());
+}
+
+std::size_t IniFile::EndOfContent(std::pair<std::size_t, std::size_t> body) const {
+  std::size_t end = body.second;
+  while (end > body.first && Trim(lines_[end - 1]).empty()) --end;
+  return end;
+}
+
+void IniFile::AppendSection(const std::string& section) {
+  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  lines_.push_back("[" + section + "]");
+}
+
+std::string IniFile::Text(const std::string& lineEnd) const {
   std::string text;
-  for (const auto& line : lines_) text += line + "\n";
+  for (const auto& line : lines_) text += line + lineEnd;
   return text;
 }
 

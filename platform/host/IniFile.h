@@ -25,12 +25,19 @@ class IniFile {
   // Replaces the first `key=` line of the section, or adds one at its end (and the section when
   // it is missing).
   void Set(const std::string& section, const std::string& key, const std::string& value);
+  // Puts `lines` in place of the section's body (its comments too), adding the section when it
+  // is missing.
+  void ReplaceSection(const std::string& section, const std::vector<std::string>& lines);
 
-  std::string Text() const;
+  // Every line ended by `lineEnd` (profile files that Windows writes end them with CR LF).
+  std::string Text(const std::string& lineEnd = "\n") const;
 
  private:
   // [first, last) line indexes of the section's body; nothing when the section is missing.
   std::optional<std::pair<std::size_t, std::size_t>> SectionBody(const std::string& section) const;
+  // The end of the body without its trailing blank lines, which keep the next section apart.
+  std::size_t EndOfContent(std::pair<std::size_t, std::size_t> body) const;
+  void AppendSection(const std::string& section);
 
   std::vector<std::string> lines_;
 };

@@ -4,16 +4,11 @@
 #include <fstream>
 
 #include "platform/Errors.h"
+#include "platform/host/CodePage1252.h"
 
 namespace corvane::platform::host {
 
 namespace {
-
-// Code page 1252 differs from Latin-1 only in 0x80-0x9F; its five unused codes stay C1 controls.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(char32_t code, std::string& out) {
   if (code < 0x80) {
@@ -42,7 +37,7 @@ std::string AnsiToUtf8(std::string_view ansi) {
   std::string out;
   for (char c : ansi) {
     const auto byte = static_cast<std::uint8_t>(c);
-    AppendUtf8(byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte, out);
+    AppendUtf8(UnicodeOfAnsi(byte), out);
   }
   return out;
 }

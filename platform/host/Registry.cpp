@@ -122,7 +122,7 @@ std::uint32_t RegRemoveKey(RegKey parent, const std::string& subKey) {
   return errSuccess;
 }
 
-std::uint32_t RegEnumKey(RegKey key, std::uint32_t index, std::string& name) {
+std::uint32_t RegEnumSubKey(RegKey key, std::uint32_t index, std::string& name) {
   OpenRegistryKey open;
   if (const auto error = LookupFor(key, keyEnumerateSubKeys, open)) return error;
   const auto subKeys = open.key->SubKeys();
@@ -131,7 +131,7 @@ std::uint32_t RegEnumKey(RegKey key, std::uint32_t index, std::string& name) {
   return errSuccess;
 }
 
-std::uint32_t RegEnumValue(RegKey key, std::uint32_t index, std::string& name) {
+std::uint32_t RegEnumValueName(RegKey key, std::uint32_t index, std::string& name) {
   OpenRegistryKey open;
   if (const auto error = LookupFor(key, keyQueryValue, open)) return error;
   const auto& values = open.key->Values();

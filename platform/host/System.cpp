@@ -1,5 +1,8 @@
 #include "platform/System.h"
 
+#include <array>
+
+#include "platform/CalendarDate.h"
 #include "platform/host/HostPath.h"
 #include "platform/host/Machine.h"
 
@@ -24,6 +27,17 @@ bool IsLeadByte(unsigned char byte) {
 }
 
 std::string OwnExecutablePath() { return CurrentMachine().Config().self; }
+
+std::string LongDateString(std::int32_t days) {
+  static constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                           "Thursday", "Friday", "Saturday"};
+  static constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
+                                                              "May",     "June",     "July",      "August",
+                                                              "September", "October", "November", "December"};
+  CalendarDate date = CalendarDateOfDay(days);
+  return std::string(kDayNames[date.dayOfWeek]) + ", " + std::to_string(date.day) + " " +
+         kMonthNames[date.month - 1] + " " + std::to_string(date.year);
+}
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);

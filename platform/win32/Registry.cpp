@@ -4,11 +4,6 @@
 
 #include <windows.h>
 
-
-// winreg.h maps these names to their A/W variants; the portable names are the same words.
-#undef RegEnumKey
-#undef RegEnumValue
-
 namespace corvane::platform {
 namespace {
 
@@ -64,7 +59,7 @@ std::uint32_t RegRemoveKey(RegKey parent, const std::string& subKey) {
   return RegDeleteKeyA(AsKey(parent), subKey.c_str());
 }
 
-std::uint32_t RegEnumKey(RegKey key, std::uint32_t index, std::string& name) {
+std::uint32_t RegEnumSubKey(RegKey key, std::uint32_t index, std::string& name) {
   char buffer[256];  // the longest key name is 255 characters
   DWORD length = sizeof buffer;
   LONG status = RegEnumKeyExA(AsKey(key), index, buffer, &length, nullptr, nullptr, nullptr, nullptr);
@@ -72,7 +67,7 @@ std::uint32_t RegEnumKey(RegKey key, std::uint32_t index, std::string& name) {
   return status;
 }
 
-std::uint32_t RegEnumValue(RegKey key, std::uint32_t index, std::string& name) {
+std::uint32_t RegEnumValueName(RegKey key, std::uint32_t index, std::string& name) {
   std::string buffer(16384, '\0');  // the longest value name is 16383 characters
   DWORD length = static_cast<DWORD>(buffer.size());
   LONG status = RegEnumValueA(AsKey(key), index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);

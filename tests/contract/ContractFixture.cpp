@@ -32,7 +32,7 @@ void RemoveKeyTree(RegKey parent, const std::string& subKey) {
   RegKey key = 0;
   if (RegOpen(parent, subKey, keyAllAccess, key) != errSuccess) return;
   std::string child;
-  while (RegEnumKey(key, 0, child) == errSuccess) RemoveKeyTree(key, child);
+  while (RegEnumSubKey(key, 0, child) == errSuccess) RemoveKeyTree(key, child);
   RegClose(key);
   RegRemoveKey(parent, subKey);
 }
@@ -72,10 +72,11 @@ void ContractTest::SetUp() {
 }
 
 void ContractTest::TearDown() {
+  // A SetUp that stopped early leaves the names empty: never remove HKCU or the temp folder itself.
   if (key_) RegClose(key_);
-  RemoveKeyTree(hkeyCurrentUser, keyPath_);
+  if (!keyPath_.empty()) RemoveKeyTree(hkeyCurrentUser, keyPath_);
   RegRemoveKey(hkeyCurrentUser, kContractKey);  // only once no other run's key is left
-  RemoveTree(folder_);
+  if (!folder_.empty()) RemoveTree(folder_);
 }
 
 void ContractTest::WriteFile(const std::string& path, const std::string& content) {

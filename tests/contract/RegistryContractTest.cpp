@@ -11,13 +11,13 @@ class RegistryContract : public ContractTest {
   std::set<std::string> SubKeyNames(RegKey key) {
     std::set<std::string> names;
     std::string name;
-    for (std::uint32_t i = 0; RegEnumKey(key, i, name) == errSuccess; ++i) names.insert(name);
+    for (std::uint32_t i = 0; RegEnumSubKey(key, i, name) == errSuccess; ++i) names.insert(name);
     return names;
   }
   std::set<std::string> ValueNames(RegKey key) {
     std::set<std::string> names;
     std::string name;
-    for (std::uint32_t i = 0; RegEnumValue(key, i, name) == errSuccess; ++i) names.insert(name);
+    for (std::uint32_t i = 0; RegEnumValueName(key, i, name) == errSuccess; ++i) names.insert(name);
     return names;
   }
 };
@@ -173,8 +173,8 @@ TEST_F(RegistryContract, EnumerationEndsWithNoMoreItems) {
   EXPECT_EQ(SubKeyNames(key_), (std::set<std::string>{"One", "Two", "Three"}));
   EXPECT_EQ(ValueNames(key_), (std::set<std::string>{"First", "Second"}));
   std::string name;
-  EXPECT_EQ(RegEnumKey(key_, 3, name), errNoMoreItems);
-  EXPECT_EQ(RegEnumValue(key_, 2, name), errNoMoreItems);
+  EXPECT_EQ(RegEnumSubKey(key_, 3, name), errNoMoreItems);
+  EXPECT_EQ(RegEnumValueName(key_, 2, name), errNoMoreItems);
 }
 
 TEST_F(RegistryContract, HandleOfARemovedKeyReportsTheRemoval) {

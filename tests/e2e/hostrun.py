@@ -15,7 +15,11 @@ def pack(manifest: dict, folder: Path, name: str = "Product.exe") -> Path:
     """Writes a package from a manifest dictionary with corvane-pack; returns its path."""
     manifest_path = folder / (name + ".json")
     manifest_path.write_text(json.dumps(manifest), encoding="utf-8")
-    output = folder / name
+    return pack_file(manifest_path, folder / name)
+
+
+def pack_file(manifest_path: Path, output: Path) -> Path:
+    """Writes the package of a manifest file with corvane-pack; returns its path."""
     subprocess.run([str(BIN / "corvane-pack"), str(manifest_path), "-o", str(output)], check=True,
                    capture_output=True, text=True)
     return output
@@ -31,8 +35,15 @@ class Machine:
         if answers is not None:
             self.root.mkdir(parents=True, exist_ok=True)
             (self.root / "answers").write_text("".join(a + "\n" for a in answers))
+        return self._start("corvane-setup", arguments)
+
+    def inspect(self, *arguments: str) -> subprocess.CompletedProcess:
+        """Starts corvane-inspect, which reads packages through this machine."""
+        return self._start("corvane-inspect", arguments)
+
+    def _start(self, program: str, arguments) -> subprocess.CompletedProcess:
         env = dict(os.environ, CORVANE_MACHINE=str(self.root))
-        return subprocess.run([str(BIN / "corvane-setup"), *arguments], env=env, stdin=subprocess.DEVNULL,
+        return subprocess.run([str(BIN / program), *arguments], env=env, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, timeout=120)
 
     def dialogs(self) -> list[dict]:

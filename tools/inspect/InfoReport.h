@@ -3,10 +3,11 @@
 
 #include <ostream>
 
-#include "tools/inspect/PackageContents.h"
+#include "package/PackageContents.h"
+#include "tools/pack/CodePage.h"
 
 namespace corvane {
 
-void PrintInfo(const TPackageContents& contents, std::ostream& out);
+void PrintInfo(const TPackageContents& contents, const CodePage& codePage, std::ostream& out);
 
 }  // namespace corvane

@@ -7,11 +7,13 @@
 
 namespace corvane {
 
-enum class TInspectMode { Help, Info };
+enum class TInspectMode { Help, Info, List, Json, Test, Extract };
 
 struct TInspectCommand {
   TInspectMode mode = TInspectMode::Help;
-  std::string packagePath;  // as given: a Linux path
+  std::string packagePath;    // as given: a Linux path
+  std::string extractFolder;  // --extract only
+  unsigned codePage = 1252;   // of the package's texts, which the reports show as UTF-8
 };
 
 // The arguments after the program name; nothing for a command line that makes no sense.

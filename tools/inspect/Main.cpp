@@ -1,37 +1,27 @@
 // corvane-inspect: reads a setup package and prints what it holds. Bad input ends with one line on
-// stderr and exit code 1; a wrong command line with the usage and exit code 2.
+// stderr and exit code 1, as do problems that --test and --extract find (one line each on
+// stdout); a wrong command line ends with the usage and exit code 2.
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 
+#include "package/PackageContents.h"
 #include "package/PackageErrors.h"
-#include "package/PackageStream.h"
-#include "platform/host/HostPath.h"
-#include "platform/host/Machine.h"
+#include "tools/inspect/DataTest.h"
+#include "tools/inspect/Extraction.h"
 #include "tools/inspect/InfoReport.h"
 #include "tools/inspect/InspectCommand.h"
-#include "tools/inspect/PackageContents.h"
+#include "tools/inspect/InspectedPackage.h"
+#include "tools/inspect/JsonReport.h"
+#include "tools/inspect/ListReport.h"
 
 namespace {
 
 using namespace corvane;
 
-constexpr int kExitBadPackage = 1;
+constexpr int kExitProblems = 1;
 constexpr int kExitUsage = 2;
-
-// The readers work with Windows paths, so the package is named as the simulated machine sees it.
-// A tool that only reads needs no machine of the user's: without CORVANE_MACHINE it uses one in
-// the system's temporary folder rather than creating ./machine.
-std::string MachinePath(const std::string& linuxPath) {
-  const char* chosen = std::getenv("CORVANE_MACHINE");
-  if (chosen == nullptr || *chosen == '\0') {
-    platform::host::UseMachine((std::filesystem::temp_directory_path() / "corvane-inspect-machine").string());
-  }
-  return platform::host::WindowsPathOfLinux(platform::host::CurrentMachine(), linuxPath);
-}
 
 std::string OneLine(std::string text) {
   for (char& c : text) {
@@ -40,27 +30,55 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-int ReportBadPackage(const TInspectCommand& command, const std::string& what) {
+int ReportFailure(const TInspectCommand& command, const std::string& what) {
   std::cerr << "corvane-inspect: " << command.packagePath << ": " << OneLine(what) << '\n';
-  return kExitBadPackage;
+  return kExitProblems;
 }
 
-// Opens the package and hands it to one report; no report prints anything before it has read all
-// it needs, so bad input leaves only the error line.
-int RunOnPackage(const TInspectCommand& command, const std::function<void(TPackageStream&)>& report) {
-  try {
-    TPackageStream package;
-    package.OpenPackage(MachinePath(command.packagePath));
-    report(package);
-  } catch (const EDecompressionError& error) {
-    return ReportBadPackage(command, "corrupt compressed data (zlib: " + error.reason() + ")");
-  } catch (const std::exception& error) {
-    return ReportBadPackage(command, error.what());
+// A report reads all it needs before it prints, so that bad input leaves only the error line; it
+// returns the number of problems it found in the data.
+using TReport = std::function<std::size_t(TPackageStream&, const TPackageContents&, const CodePage&)>;
+
+TReport ReportFor(const TInspectCommand& command) {
+  auto printing = [](void (*print)(const TPackageContents&, const CodePage&, std::ostream&)) {
+    return [print](TPackageStream&, const TPackageContents& contents, const CodePage& codePage) {
+      print(contents, codePage, std::cout);
+      return std::size_t{0};
+    };
+  };
+  switch (command.mode) {
+    case TInspectMode::List:
+      return printing(PrintList);
+    case TInspectMode::Json:
+      return printing(PrintJson);
+    case TInspectMode::Test:
+      return [](TPackageStream& package, const TPackageContents& contents, const CodePage& codePage) {
+        return TestPackageData(package, contents, codePage, std::cout);
+      };
+    case TInspectMode::Extract:
+      return [folder = command.extractFolder](TPackageStream& package, const TPackageContents& contents,
+                                              const CodePage& codePage) {
+        return ExtractPackage(package, contents, codePage, folder, std::cout);
+      };
+    case TInspectMode::Info:
+    case TInspectMode::Help:
+      break;
   }
-  return 0;
+  return printing(PrintInfo);
 }
 
-void InfoReport(TPackageStream& package) { PrintInfo(ReadPackageContents(package), std::cout); }
+int Run(const TInspectCommand& command) {
+  try {
+    const CodePage codePage(command.codePage);
+    TPackageStream package = OpenInspectedPackage(command.packagePath);
+    const TPackageContents contents = ReadPackageContents(package);
+    return ReportFor(command)(package, contents, codePage) == 0 ? 0 : kExitProblems;
+  } catch (const EDecompressionError& error) {
+    return ReportFailure(command, "corrupt compressed data (zlib: " + error.reason() + ")");
+  } catch (const std::exception& error) {
+    return ReportFailure(command, error.what());
+  }
+}
 
 }  // namespace
 
@@ -70,12 +88,9 @@ int main(int argc, char** argv) {
     std::cerr << kInspectUsage;
     return kExitUsage;
   }
-  switch (command->mode) {
-    case TInspectMode::Help:
-      std::cout << kInspectUsage;
-      return 0;
-    case TInspectMode::Info:
-      return RunOnPackage(*command, InfoReport);
+  if (command->mode == TInspectMode::Help) {
+    std::cout << kInspectUsage;
+    return 0;
   }
-  return kExitUsage;
+  return Run(*command);
 }

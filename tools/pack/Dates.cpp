@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "package/DosDateTime.h"
 #include "platform/Errors.h"
 
 namespace corvane {
@@ -14,8 +15,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr sys_days kDayZero = sys_days(year(1899) / December / 30);
-constexpr int kFirstDosYear = 1980;
-constexpr int kLastDosYear = 2107;
 
 std::optional<year_month_day> ValidDate(int y, int m, int d) {
   year_month_day date{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
@@ -23,22 +22,8 @@ std::optional<year_month_day> ValidDate(int y, int m, int d) {
   return date;
 }
 
-std::tm Calendar(int y, int mo, int d, int h, int mi, int s) {
-  std::tm time{};
-  time.tm_year = y - 1900;
-  time.tm_mon = mo - 1;
-  time.tm_mday = d;
-  time.tm_hour = h;
-  time.tm_min = mi;
-  time.tm_sec = s;
-  return time;
-}
-
-std::uint32_t PackDosDateTime(const std::tm& time) {
-  std::uint32_t date = static_cast<std::uint32_t>(((time.tm_year + 1900 - kFirstDosYear) << 9) |
-                                                  ((time.tm_mon + 1) << 5) | time.tm_mday);
-  std::uint32_t clock = static_cast<std::uint32_t>((time.tm_hour << 11) | (time.tm_min << 5) | (time.tm_sec / 2));
-  return date << 16 | clock;
+TDosDateTime FromCalendar(const std::tm& time) {
+  return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
 }
 
 }  // namespace
@@ -64,13 +49,10 @@ std::optional<std::uint32_t> ParseDosDateTime(std::string_view text) {
   static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2}))");
   std::cmatch match;
   if (!std::regex_match(text.begin(), text.end(), match, pattern)) return std::nullopt;
-  std::tm time = Calendar(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]),
-                          std::stoi(match[5]), std::stoi(match[6]));
-  int fullYear = time.tm_year + 1900;
-  if (!ValidDate(fullYear, time.tm_mon + 1, time.tm_mday) || fullYear < kFirstDosYear || fullYear > kLastDosYear ||
-      time.tm_hour > 23 || time.tm_min > 59 || time.tm_sec > 59)
-    return std::nullopt;
-  return PackDosDateTime(time);
+  const TDosDateTime time{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
+                          std::stoi(match[4]), std::stoi(match[5]), std::stoi(match[6])};
+  if (!time.IsValid()) return std::nullopt;
+  return EncodeDosDateTime(time);
 }
 
 std::uint32_t DosDateTimeOfFile(const std::filesystem::path& path) {
@@ -80,9 +62,11 @@ std::uint32_t DosDateTimeOfFile(const std::filesystem::path& path) {
   std::time_t seconds = system_clock::to_time_t(file_clock::to_sys(written));
   std::tm local{};
   localtime_r(&seconds, &local);
-  if (local.tm_year + 1900 < kFirstDosYear) return PackDosDateTime(Calendar(kFirstDosYear, 1, 1, 0, 0, 0));
-  if (local.tm_year + 1900 > kLastDosYear) return PackDosDateTime(Calendar(kLastDosYear, 12, 31, 23, 59, 58));
-  return PackDosDateTime(local);
+  if (local.tm_year + 1900 < TDosDateTime::kFirstYear)
+    return EncodeDosDateTime({TDosDateTime::kFirstYear, 1, 1, 0, 0, 0});
+  if (local.tm_year + 1900 > TDosDateTime::kLastYear)
+    return EncodeDosDateTime({TDosDateTime::kLastYear, 12, 31, 23, 59, 58});
+  return EncodeDosDateTime(FromCalendar(local));
 }
 
 }  // namespace corvane

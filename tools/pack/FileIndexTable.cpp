@@ -17,12 +17,13 @@ FileIndexTable::FileIndexTable(const PackageSpec& spec) {
   for (const PackagedFile& file : spec.files) Add(file, file.name, false);
   Add(spec.classicUninstaller, std::string(kClassicUninstallerName), false);
   Add(spec.vistaUninstaller, std::string(kVistaUninstallerName), false);
-  if (entries_.size() > kNoFile) throw Exception("a package holds at most 65535 files");
+  if (entries_.size() > kMaxFileCount)
+    throw Exception("a package holds at most " + std::to_string(kMaxFileCount) + " files");
 }
 
 void FileIndexTable::Add(const PackagedFile& file, std::string name, bool support) {
   if (!IsPlainFileName(name)) throw Exception("packaged name \"" + name + "\" is not a single file name");
-  if (file.version && file.version->leastSignificant == kNoVersionMarker)
+  if (file.version && file.version->leastSignificant == TFileVersion::kNoVersionMarker)
     throw Exception("packaged file \"" + name + "\": its version's last two numbers read as \"no version\"");
   entries_.push_back({std::move(name), &file, support});
 }
@@ -38,7 +39,7 @@ std::uint16_t FileIndexTable::IndexOf(std::string_view name, std::string_view wh
 }
 
 std::uint16_t FileIndexTable::OptionalIndexOf(std::string_view name, std::string_view what) const {
-  return name.empty() ? kNoFile : IndexOf(name, what);
+  return name.empty() ? kNoFileIndex : IndexOf(name, what);
 }
 
 }  // namespace corvane

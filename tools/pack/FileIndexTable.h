@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "package/FileIndex.h"
 #include "tools/pack/PackageSpec.h"
 
 namespace corvane {
-
-inline constexpr std::uint16_t kNoFile = 0xFFFF;
 
 class FileIndexTable {
  public:
@@ -27,7 +26,7 @@ class FileIndexTable {
 
   // The index of a packaged name; `what` names the reference in the error when there is none.
   std::uint16_t IndexOf(std::string_view name, std::string_view what) const;
-  // As IndexOf, but an empty name is kNoFile.
+  // As IndexOf, but an empty name is kNoFileIndex.
   std::uint16_t OptionalIndexOf(std::string_view name, std::string_view what) const;
 
  private:

@@ -1,8 +1,9 @@
 #include "tools/pack/FolderContents.h"
 
-#include <cctype>
-
 #include "package/FileNameRules.h"
+#include "package/FolderItems.h"
+#include "package/FolderLevels.h"
+#include "package/FolderNameRules.h"
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
@@ -11,22 +12,17 @@ namespace corvane {
 
 namespace {
 
-constexpr std::uint8_t kFileItem = 0x80;
-constexpr std::uint8_t kShortcutItem = 0x40;
-constexpr std::uint8_t kWebShortcutItem = 0x20;
-constexpr std::uint8_t kLevelEndWithContents = 254;
-constexpr std::uint8_t kLevelEnd = 255;
-constexpr std::size_t kMaxFolderName = 253;
-
 std::uint8_t IconIndex(std::uint8_t index, const std::string& where) {
-  if (index > 15) throw Exception(where + ": icon index " + std::to_string(index) + " is not between 0 and 15");
+  if (index > kMaxIconIndex)
+    throw Exception(where + ": icon index " + std::to_string(index) + " is not between 0 and " +
+                    std::to_string(kMaxIconIndex));
   return index;
 }
 
 void EncodeFile(const FileItem& item, const FileIndexTable& files, const std::string& where, ByteWriter& out) {
-  std::uint8_t type = kFileItem | static_cast<std::uint8_t>(item.overwrite);
-  if (item.keepAtUninstall) type |= 0x04;
-  if (item.registerServer) type |= 0x08;
+  std::uint8_t type = ikFile | static_cast<std::uint8_t>(item.overwrite);
+  if (item.keepAtUninstall) type |= kKeptAtUninstallBit;
+  if (item.registerServer) type |= kRegisterBit;
   out.U8(type);
   out.U16(files.IndexOf(item.file, where));
 }
@@ -34,9 +30,9 @@ void EncodeFile(const FileItem& item, const FileIndexTable& files, const std::st
 void EncodeShortcut(const ShortcutItem& item, const FileIndexTable& files, const std::string& where,
                     ByteWriter& out) {
   std::string here = where + ", shortcut to \"" + item.target + "\"";
-  if (!item.name.empty() && !IsPlainFileName(item.name))
-    throw Exception(here + ": name \"" + item.name + "\" is not a single file name");
-  out.U8(kShortcutItem);
+  if (!IsShortcutName(item.name))
+    throw Exception(here + ": name \"" + item.name + "\" does not make a single file name with \".lnk\"");
+  out.U8(ikShortcut);
   out.U16(files.IndexOf(item.target, here));
   out.CountedText(item.name, here + ": the name");
   out.CountedText(item.description, here + ": the description");
@@ -48,49 +44,39 @@ void EncodeShortcut(const ShortcutItem& item, const FileIndexTable& files, const
 void EncodeWebShortcut(const WebShortcutItem& item, const FileIndexTable& files, const std::string& where,
                        ByteWriter& out) {
   std::string here = where + ", web shortcut \"" + item.name + "\"";
-  if (!IsPlainFileName(item.name)) throw Exception(here + ": the name is not a single file name");
-  out.U8(kWebShortcutItem);
+  if (!IsWebShortcutName(item.name))
+    throw Exception(here + ": the name does not make a single file name with \".url\"");
+  out.U8(ikWebShortcut);
   out.CountedText(item.address, here + ": the address");
   out.CountedText(item.name, here + ": the name");
   out.U8(IconIndex(item.iconIndex, here));
   out.U16(files.OptionalIndexOf(item.iconFile, here + ", icon file"));
 }
 
-// "%TOKEN%" alone or followed by a backslash and a relative path of plain names.
-bool IsPlaceholderPath(const std::string& name) {
-  if (name.size() < 3 || name[0] != '%') return false;
-  std::size_t close = 1;
-  while (close < name.size() && std::isalnum(static_cast<unsigned char>(name[close]))) ++close;
-  if (close == 1 || close == name.size() || name[close] != '%') return false;
-  std::string rest = name.substr(close + 1);
-  if (rest.empty()) return true;
-  if (rest[0] != '\\') return false;
-  for (std::size_t start = 1;;) {
-    std::size_t end = rest.find('\\', start);
-    if (!IsPlainFileName(rest.substr(start, end == std::string::npos ? std::string::npos : end - start)))
-      return false;
-    if (end == std::string::npos) return true;
-    start = end + 1;
-  }
-}
+void EncodeLevel(const FolderSpec& folder, int depth, const FileIndexTable& files, const std::string& where,
+                 ByteWriter& out);
 
-void EncodeLevel(const FolderSpec& folder, const FileIndexTable& files, const std::string& where, ByteWriter& out);
-
-void EncodeSubfolder(const FolderSpec& folder, bool firstLevel, const FileIndexTable& files,
-                     const std::string& where, ByteWriter& out) {
+// `depth` counts the first-level folders as 1.
+void EncodeSubfolder(const FolderSpec& folder, int depth, const FileIndexTable& files, const std::string& where,
+                     ByteWriter& out) {
   std::string here = where + ", folder \"" + folder.name + "\"";
+  const bool firstLevel = depth == 1;
+  if (depth > kMaxFolderDepth)
+    throw Exception(here + ": folders are nested deeper than " + std::to_string(kMaxFolderDepth) + " levels");
   if (firstLevel ? !IsPlaceholderPath(folder.name) : !IsPlainFileName(folder.name))
     throw Exception(here + (firstLevel ? ": the name must begin with a placeholder such as %APPFOLDER% and "
                                          "continue with plain folder names"
                                        : ": the name is not a single folder name"));
-  if (folder.name.size() > kMaxFolderName) throw Exception(here + ": the name is longer than 253 bytes");
+  if (folder.name.size() > kMaxFolderNameLength)
+    throw Exception(here + ": the name is longer than " + std::to_string(kMaxFolderNameLength) + " bytes");
   out.U8(static_cast<std::uint8_t>(folder.name.size()));
   out.Bytes(folder.name);
-  EncodeLevel(folder, files, here, out);
+  EncodeLevel(folder, depth, files, here, out);
 }
 
-void EncodeLevel(const FolderSpec& folder, const FileIndexTable& files, const std::string& where, ByteWriter& out) {
-  for (const FolderSpec& subfolder : folder.folders) EncodeSubfolder(subfolder, false, files, where, out);
+void EncodeLevel(const FolderSpec& folder, int depth, const FileIndexTable& files, const std::string& where,
+                 ByteWriter& out) {
+  for (const FolderSpec& subfolder : folder.folders) EncodeSubfolder(subfolder, depth + 1, files, where, out);
   std::string contents = EncodeFolderContents(folder, files, where);
   if (contents.empty()) {
     out.U8(kLevelEnd);
@@ -113,7 +99,7 @@ std::string EncodeFolderContents(const FolderSpec& folder, const FileIndexTable&
 std::string EncodeComponentFolders(const ComponentSpec& component, const FileIndexTable& files) {
   std::string where = "component \"" + component.name + "\"";
   ByteWriter out;
-  for (const FolderSpec& folder : component.folders) EncodeSubfolder(folder, true, files, where, out);
+  for (const FolderSpec& folder : component.folders) EncodeSubfolder(folder, 1, files, where, out);
   out.U8(kLevelEnd);
   return out.Take();
 }

@@ -1,6 +1,9 @@
 #include "tools/pack/Header.h"
 
 #include "package/FileNameRules.h"
+#include "package/HeaderRecords.h"
+#include "package/PackageHeader.h"
+#include "package/SettingsTokens.h"
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
@@ -10,20 +13,17 @@ namespace corvane {
 
 namespace {
 
-constexpr char kFormFeed = '\f';
-constexpr std::size_t kFontNameRoom = 31;
-constexpr std::size_t kReservedBytes = 68;
-
 std::string SupportName(const std::optional<PackagedFile>& file) { return file ? file->name : std::string(); }
 
 }  // namespace
 
 std::string EncodeFontRecord(const FontRecord& font, const std::string& where) {
-  if (font.name.size() > kFontNameRoom) throw Exception(where + ": the font name is longer than 31 bytes");
+  if (font.name.size() > TFontRecord::kNameCapacity)
+    throw Exception(where + ": the font name is longer than " + std::to_string(TFontRecord::kNameCapacity) + " bytes");
   ByteWriter out;
   out.U8(static_cast<std::uint8_t>(font.name.size()));
   out.Bytes(font.name);
-  out.Bytes(std::string(kFontNameRoom - font.name.size(), '\0'));
+  out.Bytes(std::string(TFontRecord::kNameCapacity - font.name.size(), '\0'));
   out.U32(font.color);
   out.U8(font.size);
   out.U8(font.style);
@@ -72,7 +72,7 @@ std::string EncodeSettingsString(const PackageSpec& spec) {
     tokens.push_back({"background bottom text", spec.background->bottomText});
   }
   ByteWriter out;
-  for (const auto& [what, text] : tokens) out.TerminatedText(text, kFormFeed, "the " + what);
+  for (const auto& [what, text] : tokens) out.TerminatedText(text, kSettingsTokenEnd, "the " + what);
   out.U8(spec.settingsTail.finalCharacter);
   return out.Take();
 }
@@ -86,12 +86,12 @@ std::string EncodeHeader(const PackageSpec& spec) {
   }
   const RemovableDriveOptions& removable = spec.removableDrive;
   out.U8(removable.mode);
-  if (removable.mode != 0) {
+  if (removable.mode != rdmNormalOnly) {
     out.U8(removable.markerRule);
     out.U8(removable.allDrives);
     out.Bytes(CompressedBlock(removable.folder));
   }
-  out.Bytes(std::string(kReservedBytes, '\0'));
+  out.Bytes(std::string(kReservedHeaderBytes, '\0'));
   out.U8(spec.advancedOptions);
   out.U8(spec.windowGradient);
   out.Bytes(EncodeFontRecord(spec.windowFont, "window font"));

@@ -1,5 +1,7 @@
 #include "tools/pack/ManifestParts.h"
 
+#include "package/FolderItems.h"
+
 namespace corvane {
 
 namespace {
@@ -31,7 +33,7 @@ ShortcutItem LoadShortcut(const ManifestNode& node) {
   item.name = node.Text("name");
   item.description = node.Text("description");
   item.arguments = node.Text("arguments");
-  item.iconIndex = static_cast<std::uint8_t>(node.Integer("iconIndex", 0, 15, 0));
+  item.iconIndex = static_cast<std::uint8_t>(node.Integer("iconIndex", 0, kMaxIconIndex, 0));
   item.iconFile = node.Text("iconFile");
   return item;
 }
@@ -41,7 +43,7 @@ WebShortcutItem LoadWebShortcut(const ManifestNode& node) {
   WebShortcutItem item;
   item.address = node.Member("address").Text();
   item.name = node.Member("name").Text();
-  item.iconIndex = static_cast<std::uint8_t>(node.Integer("iconIndex", 0, 15, 0));
+  item.iconIndex = static_cast<std::uint8_t>(node.Integer("iconIndex", 0, kMaxIconIndex, 0));
   item.iconFile = node.Text("iconFile");
   return item;
 }

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "package/PackageHeader.h"
+#include "package/TesselTypes.h"
 #include "tools/pack/EmbeddedData.h"
 #include "tools/pack/MessageTable.h"
 
@@ -21,13 +23,11 @@ namespace corvane {
 using ContentSource = std::variant<std::filesystem::path, std::string_view>;
 
 // A version as a version resource holds it: most significant half = first and second numbers.
+// A least significant half of TFileVersion::kNoVersionMarker would read as "no version".
 struct FileVersion {
   std::uint32_t mostSignificant = 0;
   std::uint32_t leastSignificant = 0;
 };
-
-// The least significant half that marks a file without version information.
-inline constexpr std::uint32_t kNoVersionMarker = 0xB669FD2E;
 
 struct PackagedFile {
   std::string name;  // the packaged name: a single file name
@@ -36,7 +36,7 @@ struct PackagedFile {
   std::optional<FileVersion> version;
 };
 
-enum class OverwriteRule : std::uint8_t { Always = 0, Older = 1, Never = 2 };
+enum class OverwriteRule : std::uint8_t { Always = orAlways, Older = orOlder, Never = orNever };
 
 struct FileItem {
   std::string file;  // packaged name
@@ -114,17 +114,8 @@ struct FileTypeSpec {
   std::vector<FileTypeVerb> verbs;
 };
 
-// Bits of the accepted .NET Framework versions.
-enum DotNetVersionBit : std::uint8_t {
-  dotNet10 = 0x01,
-  dotNet11 = 0x02,
-  dotNet20 = 0x04,
-  dotNet30 = 0x08,
-  dotNet35 = 0x10,
-};
-
 struct DotNetRequirement {
-  std::uint8_t versions = 0;  // 0: no requirement
+  std::uint8_t versions = 0;  // TDotNetVersion bits; 0: no requirement
   std::string installerName;
   std::string downloadAddress;
   std::optional<std::filesystem::path> installer;  // stored in the package when set
@@ -172,8 +163,8 @@ struct FontRecord {
 };
 
 struct RemovableDriveOptions {
-  std::uint8_t mode = 0;        // 0 normal only, 1 optional, 2 removable drive only
-  std::uint8_t markerRule = 0;  // 0 never, 1 when not removable, 2 always
+  std::uint8_t mode = rdmNormalOnly;  // a TRemovableDriveMode
+  std::uint8_t markerRule = 0;        // 0 never, 1 when not removable, 2 always
   bool allDrives = false;
   std::string folder;
 };
@@ -220,7 +211,7 @@ struct SpecialFolderDefaults {
 // The character after the last settings token; when it is not 0, three uninterpreted blocks follow.
 struct SettingsTail {
   std::uint8_t finalCharacter = 0;
-  std::array<std::string, 3> extraBlocks;
+  std::array<std::string, kIgnoredBlocksAfterSettings> extraBlocks;
 };
 
 inline constexpr std::string_view kClassicUninstallerName = "UnTessel.exe";

@@ -1,5 +1,7 @@
 #include "tools/pack/PackageWriter.h"
 
+#include "package/DecompressBlock.h"
+#include "package/PackagedFiles.h"
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
@@ -16,13 +18,12 @@ namespace {
 
 // Package offsets are signed 32-bit numbers.
 constexpr std::uint64_t kMaxPackageSize = std::uint64_t{1} << 31;
-constexpr std::uint32_t kSupportFileOffset = 0xFFFFFFFF;  // -1: copied from the extracted support file
 
 std::string Start(std::uint32_t volumeSize) {
   ByteWriter out;
   out.Bytes(kLauncherSignature);
-  out.Bytes(std::string(kLauncherSize - kLauncherSignature.size(), '\0'));
-  out.U32(kLauncherSize + 4);  // the data start: right behind this field
+  out.Bytes(std::string(kDataStartField - kLauncherSignature.size(), '\0'));
+  out.U32(kDataStartField + 4);  // the data start: right behind this field
   out.U32(volumeSize);
   return out.Take();
 }
@@ -32,10 +33,11 @@ std::string FileArrays(const FileIndexTable& files, const std::vector<WrittenDat
   ByteWriter out;
   const auto& entries = files.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i)
-    out.U32(entries[i].support ? kSupportFileOffset : static_cast<std::uint32_t>(data[i].offset));
+    out.U32(entries[i].support ? static_cast<std::uint32_t>(kSupportFileOffset)
+                               : static_cast<std::uint32_t>(data[i].offset));
   for (const auto& entry : entries) out.U32(entry.file->dosDateTime);
   for (const auto& entry : entries) {
-    out.U32(entry.file->version ? entry.file->version->leastSignificant : kNoVersionMarker);
+    out.U32(entry.file->version ? entry.file->version->leastSignificant : TFileVersion::kNoVersionMarker);
     out.U32(entry.file->version ? entry.file->version->mostSignificant : 0);
   }
   for (const WrittenData& written : data) out.U32(written.size);
@@ -58,7 +60,7 @@ class Writer {
   PackageLayout Run() {
     volumes_.Write(Start(spec_.volumeSize));
     volumes_.Write(EncodeHeader(spec_));
-    for (std::size_t i = 0; i < files_.SupportCount(); ++i) WriteFileData(i);
+    for (std::size_t i = 0; i < files_.SupportCount(); ++i) WriteSupportFile(i);
     WriteSections();
     CheckFrontFits();
     for (std::size_t i = files_.SupportCount(); i < data_.size(); ++i) {
@@ -81,11 +83,20 @@ class Writer {
     data_[index] = WriteFileBlock(volumes_, entry.file->source, entry.name);
   }
 
+  // The runtime inflates a support file whole, and no block may exceed kMaxBlockSize either way.
+  void WriteSupportFile(std::size_t index) {
+    WriteFileData(index);
+    const std::uint64_t blockLength = volumes_.Position() - data_[index].offset - 4;
+    if (data_[index].size > kMaxBlockSize || blockLength > kMaxBlockSize)
+      throw Exception("the support file \"" + files_.Entries()[index].name + "\" is larger than the " +
+                      std::to_string(kMaxBlockSize >> 20) + " MiB a support file may take");
+  }
+
   void WriteSections() {
     volumes_.Write(EncodeComponents(spec_));
     volumes_.Write(EncodePackagedFileNames(files_));
     fileArrays_ = volumes_.Position();
-    volumes_.WriteZeros(data_.size() * 24);
+    volumes_.WriteZeros(data_.size() * kFileTableBytesPerFile);
     for (const ComponentSpec& component : spec_.components) volumes_.Write(EncodeComponentFolders(component, files_));
     volumes_.Write(CompressedBlock(EncodeRegistryScript(spec_.registry)));
     volumes_.Write(EncodeFileTypes(spec_, files_));

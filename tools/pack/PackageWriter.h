@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "package/PackageStream.h"
 #include "tools/pack/PackageSpec.h"
 
 namespace corvane {
@@ -18,9 +19,9 @@ struct PackageLayout {
   std::uint64_t size = 0;
 };
 
-// Bytes 0 to 143 belong to the first-stage launcher; a writer without one puts this there.
+// Bytes 0 to 143 (up to kDataStartField) belong to the first-stage launcher; a writer without one
+// puts this there.
 inline constexpr std::string_view kLauncherSignature = "CVSP";
-inline constexpr std::uint32_t kLauncherSize = 144;
 
 PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output);
 

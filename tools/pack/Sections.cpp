@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "package/FileNameRules.h"
+#include "package/FileTypeRules.h"
+#include "package/TesselTypes.h"
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
@@ -10,8 +12,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr char kFormFeed = '\f';
 
 std::uint8_t ComponentIndex(const PackageSpec& spec, const std::string& name, const std::string& where) {
   auto found = std::find_if(spec.components.begin(), spec.components.end(),
@@ -24,7 +24,7 @@ std::string ComponentRecord(const PackageSpec& spec, const ComponentSpec& compon
   std::string where = "component \"" + component.name + "\"";
   if (component.dependencies.size() > 255) throw Exception(where + ": more than 255 dependencies");
   ByteWriter out;
-  out.U8(static_cast<std::uint8_t>((component.selected ? 0x01 : 0) | (component.selectable ? 0x02 : 0)));
+  out.U8(static_cast<std::uint8_t>((component.selected ? cfSelected : 0) | (component.selectable ? cfSelectable : 0)));
   out.CountedText(component.name, where + ": the name");
   out.U8(static_cast<std::uint8_t>(component.dependencies.size()));
   for (const std::string& dependency : component.dependencies) {
@@ -75,22 +75,23 @@ void PrerequisiteRecord(const PrerequisiteComponent& component, std::vector<Blob
 
 void FileTypeRecord(const FileTypeSpec& type, const FileIndexTable& files, ByteWriter& out) {
   std::string where = "file type \"" + type.extension + "\"";
-  if (type.extension.size() < 2 || type.extension[0] != '.' || !IsPlainFileName(type.extension))
-    throw Exception(where + ": the extension must be a dot followed by a file name extension");
+  if (!IsFileTypeExtension(type.extension))
+    throw Exception(where +
+                    ": the extension must be a dot followed by a name without backslashes or control characters");
   if (type.verbs.size() > 255) throw Exception(where + ": more than 255 verbs");
   out.U8(type.associate);
-  out.TerminatedText(type.description, kFormFeed, where + ": the description");
-  out.TerminatedText(type.extension, kFormFeed, where + ": the extension");
+  out.TerminatedText(type.description, kFileTypeTextEnd, where + ": the description");
+  out.TerminatedText(type.extension, kFileTypeTextEnd, where + ": the extension");
   out.U16(files.OptionalIndexOf(type.iconFile, where + ", icon file"));
   out.U8(type.iconIndex);
   out.U8(static_cast<std::uint8_t>(type.verbs.size()));
   for (const FileTypeVerb& verb : type.verbs) {
     std::string here = where + ", verb \"" + verb.verb + "\"";
-    if (verb.verb.empty() || verb.verb.find('\\') != std::string::npos)
-      throw Exception(here + ": a verb is a non-empty name without backslashes");
-    out.TerminatedText(verb.verb, kFormFeed, here);
+    if (!IsVerbName(verb.verb))
+      throw Exception(here + ": a verb is a non-empty name without backslashes or control characters");
+    out.TerminatedText(verb.verb, kFileTypeTextEnd, here);
     out.U16(files.OptionalIndexOf(verb.program, here + ", program"));
-    out.TerminatedText(verb.parameters, kFormFeed, here + ": the parameters");
+    out.TerminatedText(verb.parameters, kFileTypeTextEnd, here + ": the parameters");
   }
 }
 
@@ -133,8 +134,9 @@ std::string EncodeFinishOptions(const PackageSpec& spec, const FileIndexTable& f
   const FinishOptions& finish = spec.finish;
   bool run = !finish.runProgram.empty();
   ByteWriter out;
-  out.U8(static_cast<std::uint8_t>((finish.restart ? 0x01 : 0) | (finish.openMenuFolder ? 0x02 : 0) |
-                                   (run ? 0x04 : 0) | (finish.wait ? 0x80 : 0)));
+  out.U8(static_cast<std::uint8_t>((finish.restart ? ffRestartRequired : 0) |
+                                   (finish.openMenuFolder ? ffOpenMenuFolder : 0) | (run ? ffRunProgram : 0) |
+                                   (finish.wait ? ffWaitForUser : 0)));
   if (run) {
     out.U16(files.IndexOf(finish.runProgram, "the program run at the end"));
     out.Bytes(CompressedBlock(finish.runParameters));
@@ -165,7 +167,8 @@ std::string EncodeUpdateRule(const PackageSpec& spec) {
   if (update.updateOnly && update.refusal[0].empty())
     throw Exception("an update-only package needs a first refusal text");
   ByteWriter out;
-  out.U8(static_cast<std::uint8_t>((update.removeObsolete ? 0x01 : 0) | (update.updateOnly ? 0x02 : 0)));
+  out.U8(static_cast<std::uint8_t>((update.removeObsolete ? ufRemoveObsolete : 0) |
+                                   (update.updateOnly ? ufUpdateOnly : 0)));
   out.U16(update.minimumDate);
   if (update.updateOnly) {
     for (const std::string& text : update.refusal) out.Bytes(CompressedBlock(text));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "package/Volumes.h"
 #include "platform/Errors.h"
 
 namespace corvane {
@@ -46,11 +47,7 @@ VolumeWriter::~VolumeWriter() {
 }
 
 std::filesystem::path VolumeWriter::PathOfVolume(const std::filesystem::path& packagePath, std::uint32_t volume) {
-  if (volume == 1) return packagePath;
-  std::string number = std::to_string(volume);
-  if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-  std::filesystem::path path = packagePath;
-  return path.replace_extension("." + number);
+  return VolumeFileName(packagePath.string(), volume);
 }
 
 std::uint64_t VolumeWriter::VolumeEnd() const {

@@ -19,7 +19,8 @@ class VolumeWriter {
   VolumeWriter(const VolumeWriter&) = delete;
   VolumeWriter& operator=(const VolumeWriter&) = delete;
 
-  // Volume 1 is the package path; volume n its path with the extension ".00n" (at least 3 digits).
+  // The runtime's VolumeFileName: volume 1 is the package path, volume n that path with the
+  // extension ".00n" (at least 3 digits).
   static std::filesystem::path PathOfVolume(const std::filesystem::path& packagePath, std::uint32_t volume);
 
   void Write(std::string_view bytes);

@@ -39,6 +39,8 @@ void Unrealize(TForm& form) {
     it = it->form == &form ? Queue().erase(it) : it + 1;
 }
 void SetFormCaption(TForm&) {}
+void SetFormIcon(TForm&) {}
+void AppendSystemMenuItem(TForm&, const TSystemMenuItem&) {}
 void RepaintForm(TForm&) {}
 void SetApplicationTitle(const std::string&) {}
 

@@ -43,8 +43,8 @@ void ControlNotified(WPARAM wParam, LPARAM lParam) {
 
 LRESULT ControlColour(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowPeer* peer = PeerOf(reinterpret_cast<HWND>(lParam));
-  HBRUSH brush = peer ? peer->BackgroundBrush(reinterpret_cast<HDC>(wParam)) : nullptr;
-  return brush ? reinterpret_cast<LRESULT>(brush) : DefWindowProcA(window, message, wParam, lParam);
+  if (!peer) return DefWindowProcA(window, message, wParam, lParam);
+  return reinterpret_cast<LRESULT>(peer->PrepareColours(reinterpret_cast<HDC>(wParam)));
 }
 
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -60,6 +60,13 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_CTLCOLORSTATIC:
       return ControlColour(window, message, wParam, lParam);
+    case WM_SYSCOMMAND:
+      if (form->SystemCommand(static_cast<std::uint32_t>(wParam))) return 0;
+      break;
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+      FollowMouse(window, message, lParam);
+      break;
     case WM_CLOSE:
       form->Close();
       return 0;
@@ -91,6 +98,9 @@ HWND FormWindow(TForm& form) {
                                 rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), &form);
   form.SetHandle(reinterpret_cast<platform::WindowHandle>(window));
+  // Each new window gets what the model keeps for it.
+  backend::SetFormIcon(form);
+  for (const TSystemMenuItem& item : form.SystemMenuItems()) backend::AppendSystemMenuItem(form, item);
   return window;
 }
 
@@ -118,6 +128,20 @@ void Unrealize(TForm& form) {
 }
 
 void SetFormCaption(TForm& form) { SetWindowTextA(WindowOf(form), form.Caption().c_str()); }
+
+void SetFormIcon(TForm& form) {
+  IconHandles handles = form.Icon() ? form.Icon()->Handles() : IconHandles{};
+  SendMessageA(WindowOf(form), WM_SETICON, ICON_BIG, static_cast<LPARAM>(handles.largeIcon));
+  SendMessageA(WindowOf(form), WM_SETICON, ICON_SMALL, static_cast<LPARAM>(handles.smallIcon));
+}
+
+void AppendSystemMenuItem(TForm& form, const TSystemMenuItem& item) {
+  HMENU menu = GetSystemMenu(WindowOf(form), FALSE);
+  if (item.command == 0)
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  else
+    AppendMenuA(menu, MF_STRING, item.command, item.caption.c_str());
+}
 
 void RepaintForm(TForm& form) {
   RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -1,5 +1,5 @@
 #pragma once
-// What the parts of the win32 realisation share: form windows and control peers.
+// What the parts of the win32 realisation share: form windows, control peers and fonts.
 
 // Before windows.h, whose macros (PostMessage, MessageBox) would rename the model's methods.
 #include "platform/forms/Forms.h"
@@ -14,7 +14,8 @@ namespace corvane::forms::win32 {
 // Name(), so that programs outside the process (the Wine probe) can find controls by name.
 inline constexpr const char* kControlNameProperty = "CorvaneName";
 
-// A control's window, following its model. The peer owns the window.
+// A control's window, following its model. The peer owns the window and sees its messages
+// before the window's class does.
 class WindowPeer : public ControlPeer {
  public:
   WindowPeer(TControl& control, HWND parent, const char* windowClass, DWORD style);
@@ -22,22 +23,32 @@ class WindowPeer : public ControlPeer {
 
   void Changed(Change what) override;
   platform::WindowHandle Handle() const override { return reinterpret_cast<platform::WindowHandle>(window_); }
+  TControl& Control() const { return control_; }
 
   // The user pressed or toggled the control (BN_CLICKED).
   virtual void Clicked() {}
-  // The brush for WM_CTLCOLORSTATIC; null leaves the system's default.
-  virtual HBRUSH BackgroundBrush(HDC) { return nullptr; }
+  // Sets the text and background colours for WM_CTLCOLORSTATIC; returns the background brush.
+  HBRUSH PrepareColours(HDC dc);
+  LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
   HWND window() const { return window_; }
   virtual void StyleChanged() {}
-
- private:
+  virtual void PictureChanged() {}
+  // A transparent control paints no background, so the form's shows through.
+  virtual bool Transparent() const { return false; }
+  // Statics do not capture the mouse themselves; they are given the capture while a button is
+  // held, so that the release reaches them also outside their area.
+  virtual bool CapturesMouse() const { return false; }
+  // A control that does not paint its background leaves its old content on the form unless the
+  // form repaints the area beneath it.
   void RepaintBackground();
 
+ private:
   TControl& control_;
   HWND window_;
   ATOM nameAtom_;
+  WNDPROC classProcedure_;
 };
 
 // The peer of a control window, or null for windows without one.
@@ -48,5 +59,17 @@ std::unique_ptr<WindowPeer> CreatePeer(TControl& control, HWND parent);
 TForm* FormOf(HWND window);
 // The form's window, created hidden when it has none yet.
 HWND FormWindow(TForm& form);
+
+// The position of a mouse message, in the client coordinates of its window; signed, since a
+// window holding the capture also gets positions outside it.
+inline POINT MousePoint(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
+
+// On WM_MOUSEMOVE and WM_MOUSELEAVE of a form or control window: tells the application which
+// control is under the mouse pointer now, and has the window told when the pointer leaves it.
+void FollowMouse(HWND window, UINT message, LPARAM lParam);
+
+// The font's GDI object, shared and kept until the program ends.
+HFONT FontHandle(const TFont& font);
+COLORREF ColourRef(TColor colour);
 
 }  // namespace corvane::forms::win32

@@ -3,22 +3,13 @@
 namespace corvane::forms::win32 {
 namespace {
 
-HFONT CreateControlFont() {
-  HDC screen = GetDC(nullptr);
-  int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
-  return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-HFONT ControlFont() {
-  static HFONT font = CreateControlFont();
-  return font;
-}
-
 DWORD StateStyle(const TControl& control) {
   return (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  WindowPeer* peer = PeerOf(window);
+  return peer ? peer->Message(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -29,13 +20,16 @@ WindowPeer::WindowPeer(TControl& control, HWND parent, const char* windowClass, 
                               WS_CHILD | WS_CLIPSIBLINGS | StateStyle(control) | style, control.Left(),
                               control.Top(), control.Width(), control.Height(), parent, nullptr,
                               GetModuleHandleA(nullptr), nullptr)),
-      nameAtom_(GlobalAddAtomA(control.Name().c_str())) {
+      nameAtom_(GlobalAddAtomA(control.Name().c_str())),
+      classProcedure_(reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)))) {
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetPropA(window_, kControlNameProperty, reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(nameAtom_)));
-  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font())), FALSE);
 }
 
 WindowPeer::~WindowPeer() {
+  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure_));
   RemovePropA(window_, kControlNameProperty);
   GlobalDeleteAtom(nameAtom_);
   DestroyWindow(window_);
@@ -62,11 +56,62 @@ void WindowPeer::Changed(Change what) {
     case Change::Style:
       StyleChanged();
       break;
+    case Change::Font:
+      // The colour is no part of the font object; it is applied when the control paints.
+      SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control_.Font())), FALSE);
+      RepaintBackground();
+      InvalidateRect(window_, nullptr, TRUE);
+      break;
+    case Change::Picture:
+      PictureChanged();
+      break;
   }
 }
 
-// A control that does not paint its background (a transparent label) leaves its old text on the
-// form unless the form repaints the area beneath it.
+HBRUSH WindowPeer::PrepareColours(HDC dc) {
+  SetTextColor(dc, ColourRef(control_.Font().Color));
+  if (Transparent()) {
+    SetBkMode(dc, TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  }
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+LRESULT WindowPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The model's handlers may destroy this peer; the class's procedure still gets the message.
+  HWND window = window_;
+  WNDPROC classProcedure = classProcedure_;
+  switch (message) {
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && control_.Cursor() == crHandPoint) {
+        ::SetCursor(LoadCursorA(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+      FollowMouse(window, message, lParam);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      if (CapturesMouse()) SetCapture(window);
+      control_.MouseDown(MousePoint(lParam).x, MousePoint(lParam).y);
+      break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (CapturesMouse() && GetCapture() == window) ReleaseCapture();
+      control_.MouseUp(MousePoint(lParam).x, MousePoint(lParam).y);
+      break;
+  }
+  return CallWindowProcA(classProcedure, window, message, wParam, lParam);
+}
+
 void WindowPeer::RepaintBackground() {
   HWND parent = GetParent(window_);
   RECT area;

@@ -6,7 +6,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+
+#include "fixtures/IconFile.h"
+#include "platform/Errors.h"
+#include "platform/System.h"
+#include "wizard/URLLabel.h"
 
 // winuser.h maps PostMessage to PostMessageA, which would rename TApplication::PostMessage here.
 #undef PostMessage
@@ -226,6 +235,247 @@ TEST_F(FormsRealisationTest, MessageLoopEndsWhenTheMainFormCloses) {
   Application().SetMainForm(nullptr);
   EXPECT_EQ(form.lastMessage, WM_USER + 2u);
   EXPECT_TRUE(form.Closed());
+}
+
+// The parts of the welcome screen: fonts, auto-sized labels, a link, the icons, the system menu.
+class WelcomePartsTest : public ::testing::Test {
+ protected:
+  WelcomePartsTest()
+      : title(form.Add<TLabel>("LabelTitle")),
+        bold(form.Add<TLabel>("LabelBold")),
+        link(form.Add<TURLLabel>("LabelProduct")),
+        icon(form.Add<TImage>("ImageIconTop")),
+        install(form.Add<TButton>("BtnInstall")) {
+    form.SetCaption("Welcome parts");
+    form.SetClientSize(511, 302);
+    form.SetFont(kPackageFont);
+    title.SetBounds(7, 7, 0, 0);
+    title.SetCaption("Welcome to the installation of ");
+    bold.SetBounds(7, 40, 0, 0);
+    bold.SetCaption(title.Caption());
+    bold.SetFont(TFont{.Name = "Tahoma", .Size = 8, .Style = fsBold});
+    link.SetBounds(title.Left() + title.Width(), 7, 0, 0);
+    link.SetCaption("Corvane Demo 1.0");
+    link.SetURL(kProbeUrl);
+    link.SetHint("Corvane Demo 1.0\rcorvane-probe:opened");
+    link.SetTransparent(true);
+    TFont linkFont = form.Font();
+    linkFont.Color = clBlue;
+    linkFont.Style = fsUnderline;
+    link.SetFont(linkFont);
+    icon.SetBounds(473, 7, 32, 32);
+    icon.SetTransparent(true);
+    install.SetBounds(49, 126, 200, 29);
+    install.SetCaption("&Install");
+    install.SetHint("Installs Corvane Demo 1.0");
+  }
+  // The hint's handler goes first: what it wrote to is gone with the test.
+  ~WelcomePartsTest() override {
+    Application().OnHint = nullptr;
+    Application().SetControlUnderMouse(nullptr);
+  }
+
+  static constexpr const char* kProbeUrl = "corvane-probe:opened";
+  static inline const TFont kPackageFont{.Name = "Tahoma", .Size = 10};
+
+  static std::string TempPath(const std::string& name) {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    return folder + name;
+  }
+
+  static std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+    std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static LOGFONTA FontOf(HWND window) {
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+  }
+
+  // The text colour the form gives the control when it paints.
+  COLORREF TextColourOf(const TControl& control) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageA(WindowOf(form), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(WindowOf(control)));
+    COLORREF colour = GetTextColor(dc);
+    DeleteDC(dc);
+    return colour;
+  }
+
+  // The width of the text in the font the control's window has, measured another way than the
+  // layer measures it.
+  static int WidthInWindowFont(HWND window, const std::string& text) {
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return size.cx;
+  }
+
+  // Puts the mouse pointer on the control's centre and tells its window so.
+  static void MoveMouseOnto(const TControl& control) {
+    HWND window = WindowOf(control);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(control.Width() / 2, control.Height() / 2));
+  }
+
+  TTestForm form;
+  TLabel& title;
+  TLabel& bold;
+  TURLLabel& link;
+  TImage& icon;
+  TButton& install;
+};
+
+TEST_F(WelcomePartsTest, FontsAreRealisedInPointsAtTheScreensResolution) {
+  form.Show();
+  HDC screen = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  LOGFONTA titleFont = FontOf(WindowOf(title)), linkFont = FontOf(WindowOf(link)), boldFont = FontOf(WindowOf(bold));
+  EXPECT_STREQ(titleFont.lfFaceName, "Tahoma");
+  EXPECT_EQ(titleFont.lfHeight, -MulDiv(10, pixelsPerInch, 72));
+  EXPECT_EQ(titleFont.lfWeight, FW_NORMAL);
+  EXPECT_TRUE(linkFont.lfUnderline);
+  EXPECT_EQ(boldFont.lfWeight, FW_BOLD);
+  EXPECT_EQ(boldFont.lfHeight, -MulDiv(8, pixelsPerInch, 72));
+  EXPECT_EQ(TextColourOf(title), GetSysColor(COLOR_WINDOWTEXT)) << "the system colour of the default font";
+  EXPECT_EQ(TextColourOf(link), RGB(0, 0, 255));
+}
+
+TEST_F(WelcomePartsTest, LabelsAreAsWideAsTheirTextInTheirOwnFont) {
+  form.Show();
+  for (const TLabel* label : std::initializer_list<const TLabel*>{&title, &bold, &link}) {
+    SCOPED_TRACE(label->Name());
+    HWND window = WindowOf(*label);
+    EXPECT_EQ(label->Width(), WidthInWindowFont(window, label->Caption()));
+    RECT rect = ClientRectOf(window);
+    EXPECT_EQ(rect.right - rect.left, label->Width());
+    EXPECT_EQ(rect.bottom - rect.top, label->Height());
+  }
+  EXPECT_GT(bold.Width(), TextExtent(bold.Caption(), TFont{.Name = "Tahoma", .Size = 8}).cx) << "bold is wider";
+
+  const int before = title.Width();
+  title.SetCaption(title.Caption() + "the product");
+  EXPECT_GT(title.Width(), before);
+  EXPECT_EQ(ClientRectOf(WindowOf(title)).right - 7, title.Width()) << "the window follows";
+}
+
+TEST_F(WelcomePartsTest, HintFollowsTheMouseAndTheLinkShowsAHand) {
+  std::string hint;
+  Application().OnHint = [&hint](const std::string& text) { hint = text; };
+  form.Show();
+  MoveMouseOnto(link);
+  EXPECT_EQ(Application().ControlUnderMouse(), &link);
+  EXPECT_EQ(hint, "Corvane Demo 1.0\rcorvane-probe:opened");
+
+  SendMessageA(WindowOf(link), WM_SETCURSOR, reinterpret_cast<WPARAM>(WindowOf(link)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+
+  MoveMouseOnto(title);
+  EXPECT_EQ(Application().ControlUnderMouse(), &title);
+  EXPECT_EQ(hint, "") << "the title has no hint";
+
+  // A disabled button gets no mouse messages; its form does, and its hint still shows.
+  install.SetEnabled(false);
+  SendMessageA(WindowOf(form), WM_MOUSEMOVE, 0, MAKELPARAM(install.Left() + 5, install.Top() + 5));
+  EXPECT_EQ(hint, "Installs Corvane Demo 1.0");
+}
+
+TEST_F(WelcomePartsTest, ClickingTheLinkOpensItsAddressWithTheShell) {
+  // A URL protocol whose command writes the address it gets into a file, so the test sees what
+  // the shell was asked to open without starting a browser. (Wine's shell finds protocols only
+  // in HKEY_CLASSES_ROOT itself, not in the user's classes.)
+  const std::string opened = TempPath("corvane-probe-opened.txt");
+  DeleteFileA(opened.c_str());
+  const std::string command = "cmd.exe /c \"echo %1>" + opened + "\"";
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "corvane-probe", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
+  RegSetValueA(key, "shell\\open\\command", REG_SZ, command.c_str(), static_cast<DWORD>(command.size()));
+  RegCloseKey(key);
+
+  form.Show();
+  MoveMouseOnto(link);
+  const LPARAM inside = MAKELPARAM(2, 2);
+  SendMessageA(WindowOf(link), WM_LBUTTONDOWN, MK_LBUTTON, inside);
+  EXPECT_EQ(TextColourOf(link), RGB(255, 0, 0)) << "red while pressed";
+  EXPECT_EQ(GetCapture(), WindowOf(link));
+  SendMessageA(WindowOf(link), WM_LBUTTONUP, 0, inside);
+  EXPECT_EQ(TextColourOf(link), RGB(0, 0, 255));
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  std::string text;
+  for (int wait = 0; wait < 100 && text.empty(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ostringstream content;
+    content << std::ifstream(opened).rdbuf();
+    text = content.str();
+  }
+  EXPECT_EQ(text.substr(0, text.find_first_of(" \r\n")), kProbeUrl);
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, "corvane-probe");
+}
+
+TEST_F(WelcomePartsTest, IconLoadsIntoImagesAndTheWindow) {
+  auto picture = TIcon::LoadFromFile(WriteTempFile("corvane-test.ico", fixtures::IconFileBytes()));
+  icon.SetPicture(picture);
+  form.SetIcon(picture);
+  form.Show();
+  auto shown = reinterpret_cast<HICON>(SendMessageA(WindowOf(icon), STM_GETICON, 0, 0));
+  EXPECT_EQ(shown, reinterpret_cast<HICON>(picture->Handles().largeIcon));
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(shown, &info));
+  BITMAP mask{};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  EXPECT_EQ(mask.bmWidth, GetSystemMetrics(SM_CXICON));
+  DeleteObject(info.hbmMask);
+  DeleteObject(info.hbmColor);
+  RECT rect = ClientRectOf(WindowOf(icon));
+  EXPECT_EQ(rect.right - rect.left, 32) << "the model's size";
+
+  EXPECT_EQ(SendMessageA(WindowOf(form), WM_GETICON, ICON_BIG, 0), static_cast<LRESULT>(picture->Handles().largeIcon));
+  EXPECT_EQ(SendMessageA(WindowOf(form), WM_GETICON, ICON_SMALL, 0),
+            static_cast<LRESULT>(picture->Handles().smallIcon));
+
+  const std::string text = WriteTempFile("corvane-test.txt", "not an icon");
+  EXPECT_THROW(TIcon::LoadFromFile(text), Exception);
+}
+
+TEST_F(WelcomePartsTest, SystemMenuCarriesTheAboutEntry) {
+  int about = 0;
+  form.OnSystemCommand = [&about](std::uint32_t command) { return command == 1 && ++about; };
+  form.AppendSystemMenuSeparator();
+  form.Show();
+  form.AppendSystemMenuItem(1, "About Corvane");  // also once the window exists
+
+  HMENU menu = GetSystemMenu(WindowOf(form), FALSE);
+  const int count = GetMenuItemCount(menu);
+  ASSERT_GE(count, 2);
+  EXPECT_TRUE(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(GetMenuItemID(menu, count - 1), 1u);
+  char caption[64];
+  GetMenuStringA(menu, count - 1, caption, sizeof caption, MF_BYPOSITION);
+  EXPECT_STREQ(caption, "About Corvane");
+
+  SendMessageA(WindowOf(form), WM_SYSCOMMAND, 1, 0);
+  EXPECT_EQ(about, 1);
+  SendMessageA(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(form.Closed()) << "other commands keep their default handling";
+}
+
+TEST(LongDateString, ComesFromTheSystemsLongDateFormat) {
+  const std::string date = platform::LongDateString(46357);  // 1 December 2026, a Tuesday
+  for (const char* part : {"Tuesday", "December", "1", "2026"}) EXPECT_NE(date.find(part), std::string::npos) << date;
+  EXPECT_EQ(platform::LongDateString(-1000000), "") << "before 1601";
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
-#include "unit/folders/FreshMachine.h"
+#include "support/FreshMachine.h"
 
 namespace corvane {
 namespace {
+
+using test::UseFreshMachine;
 
 TEST(ExtractFileDriveTest, GivesDriveOrServerAndShare) {
   const std::pair<const char*, const char*> cases[] = {
@@ -20,6 +22,16 @@ TEST(ExtractFileDriveTest, GivesDriveOrServerAndShare) {
       {"", ""},
   };
   for (const auto& [path, drive] : cases) EXPECT_EQ(ExtractFileDrive(path), drive) << path;
+}
+
+TEST(ChangeFileExtTest, ReplacesOrAppendsTheNamesExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Menu\\Acme.lnk", "C:\\Menu\\Acme.pif"},
+      {"C:\\Menu\\Acme.tar.gz", "C:\\Menu\\Acme.tar.pif"},
+      {"C:\\Menu.d\\Acme", "C:\\Menu.d\\Acme.pif"},  // a dot in the folder is not the name's
+      {"C:Acme", "C:Acme.pif"},
+  };
+  for (const auto& [path, changed] : cases) EXPECT_EQ(ChangeFileExt(path, ".pif"), changed) << path;
 }
 
 TEST(CreateFolderChainTest, DriveRootsSucceedWithoutCreatingAnything) {

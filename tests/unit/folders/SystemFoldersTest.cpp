@@ -8,10 +8,12 @@
 #include "folders/Paths.h"
 #include "platform/Registry.h"
 #include "platform/SystemErrors.h"
-#include "unit/folders/FreshMachine.h"
+#include "support/FreshMachine.h"
 
 namespace corvane {
 namespace {
+
+using test::UseFreshMachine;
 
 using platform::hkeyCurrentUser;
 using platform::hkeyLocalMachine;
@@ -62,8 +64,8 @@ const std::string kUserMenu = kRoaming + "\\Microsoft\\Windows\\Start Menu";
 const std::string kCommonMenu = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu";
 
 TEST(ResolveSystemFoldersTest, WithoutRegistryValuesEverythingFollowsTheWindowsFolder) {
-  UseFreshMachine({{"windows_dir=C:\\Windows", "windows_dir=C:\\WINNT\\"},
-                   {"system_dir=C:\\Windows\\System32", "system_dir="}});
+  UseFreshMachine(test::DefaultMachineIniWith({{"windows_dir=C:\\Windows", "windows_dir=C:\\WINNT\\"},
+                                              {"system_dir=C:\\Windows\\System32", "system_dir="}}));
   RemoveKey(hkeyCurrentUser, kShellFolders);
   RemoveKey(hkeyLocalMachine, kShellFolders);
   RemoveValue(hkeyLocalMachine, kCurrentVersion, "ProgramFilesDir");
@@ -140,7 +142,7 @@ TEST(ResolveSystemFoldersTest, OnNtExistingMachineWideFoldersReplaceTheUsersAlon
 }
 
 TEST(ResolveSystemFoldersTest, On9xMachineWideFoldersAreIgnored) {
-  UseFreshMachine({{"platform=nt", "platform=9x"}});
+  UseFreshMachine(test::DefaultMachineIniWith({{"platform=nt", "platform=9x"}}));
   PrepareMachineWideValues();
   const TSystemFolders folders = ResolveSystemFolders();
   EXPECT_EQ(folders.startMenu, kUserMenu);

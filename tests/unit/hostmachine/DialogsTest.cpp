@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "FreshMachine.h"
 #include "platform/Dialogs.h"
 #include "platform/host/ShellLog.h"
+#include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
 namespace {
+
+using test::FreshMachine;
 
 // Without queued answers a box would ask a person at a terminal; tests have none.
 class NoTerminal {

@@ -1,11 +1,13 @@
-#include "FreshMachine.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/SystemErrors.h"
 #include "platform/host/IniFile.h"
+#include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
 namespace {
+
+using test::FreshMachine;
 
 class SmallDisk : public FreshMachine {
  protected:

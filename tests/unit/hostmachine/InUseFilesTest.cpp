@@ -1,10 +1,12 @@
-#include "FreshMachine.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/SystemErrors.h"
+#include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
 namespace {
+
+using test::FreshMachine;
 
 class InUseFiles : public FreshMachine {
  protected:

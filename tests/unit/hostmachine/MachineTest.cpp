@@ -1,15 +1,17 @@
 #include <filesystem>
 
-#include "FreshMachine.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
 #include "platform/SystemErrors.h"
 #include "platform/host/Machine.h"
+#include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
 namespace {
+
+using test::FreshMachine;
 
 using MachineTest = FreshMachine;
 

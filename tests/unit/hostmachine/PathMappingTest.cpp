@@ -2,15 +2,17 @@
 
 #include <filesystem>
 
-#include "FreshMachine.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "platform/SystemErrors.h"
 #include "platform/host/HostPath.h"
 #include "platform/host/Machine.h"
+#include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
 namespace {
+
+using test::FreshMachine;
 
 class PathMappingTest : public FreshMachine {
  protected:

@@ -1,13 +1,15 @@
 #include <filesystem>
 
-#include "FreshMachine.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "platform/SystemErrors.h"
 #include "platform/host/PendingRenames.h"
+#include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
 namespace {
+
+using test::FreshMachine;
 
 constexpr const char* kSessionManager = "SYSTEM\\CurrentControlSet\\Control\\Session Manager";
 

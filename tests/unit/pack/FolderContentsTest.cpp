@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
-#include "tests/unit/pack/ByteStrings.h"
+#include "support/PackageBytes.h"
 #include "tools/pack/Compression.h"
 
 namespace corvane {

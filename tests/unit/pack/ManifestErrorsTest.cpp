@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
-#include "tests/unit/pack/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tools/pack/Manifest.h"
 #include "tools/pack/MessageTable.h"
 #include "tools/pack/PackageWriter.h"

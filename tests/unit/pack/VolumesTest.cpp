@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Errors.h"
-#include "tests/unit/pack/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tools/pack/PackageWriter.h"
 #include "tools/pack/VolumeWriter.h"
 

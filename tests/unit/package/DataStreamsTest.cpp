@@ -5,6 +5,8 @@
 #include "package/DecompressionStream.h"
 #include "package/PackageErrors.h"
 #include "package/SetupDataFileStream.h"
+#include "support/MachineFiles.h"
+#include "support/PackageBytes.h"
 #include "unit/package/PackageFixture.h"
 
 namespace corvane {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "package/PackageErrors.h"
-#include "unit/package/PackageFixture.h"
+#include "support/PackageBytes.h"
 
 namespace corvane {
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "package/PackageErrors.h"
+#include "support/MachineFiles.h"
+#include "support/PackageBytes.h"
 #include "unit/package/PackageFixture.h"
 
 namespace corvane {
@@ -10,17 +12,11 @@ namespace {
 
 using test::Block;
 
-std::string ByteString(std::initializer_list<int> values) {
-  std::string bytes;
-  for (int value : values) bytes += static_cast<char>(value);
-  return bytes;
-}
-
 std::string FontRecordBytes(const std::string& name, std::uint32_t colour, int size, int style, int charset) {
-  std::string record = ByteString({static_cast<int>(name.size())}) + name;
+  std::string record = test::Bytes({static_cast<int>(name.size())}) + name;
   record.resize(32, '?');  // the unused rest of the name field
-  record += test::Int32Bytes(static_cast<std::int32_t>(colour));
-  return record + ByteString({size, style, charset});
+  record += test::I32(static_cast<std::int32_t>(colour));
+  return record + test::Bytes({size, style, charset});
 }
 
 // A header with every optional part switched by the three choices that decide the layout.
@@ -33,14 +29,14 @@ struct THeaderChoice {
     std::string header = Block("First\r\nSecond") + Block(std::string("Acme\fProduct\f") + settingsFinal);
     if (settingsFinal != '\0') header += Block("ignored 1") + Block("") + Block("ignored 3");
     header += static_cast<char>(removableDriveMode);
-    if (removableDriveMode != 0) header += ByteString({2, 1}) + Block("\\Portable");
-    header += std::string(68, 'r') + ByteString({1, 0});
+    if (removableDriveMode != 0) header += test::Bytes({2, 1}) + Block("\\Portable");
+    header += std::string(68, 'r') + test::Bytes({1, 0});
     header += FontRecordBytes("Tahoma", 0x80000005u, 8, 1, 238);
     header += static_cast<char>(background);
     if (!background) return header;
-    const std::string record = test::Int32Bytes(0x00112233) + test::Int32Bytes(0x00445566) +
-                               test::Int32Bytes(static_cast<std::int32_t>(0x80000010u)) + test::Int32Bytes(0x7) +
-                               ByteString({1, 0, 1}) + FontRecordBytes("Arial", 0xff, 24, 3, 0) +
+    const std::string record = test::I32(0x00112233) + test::I32(0x00445566) +
+                               test::I32(static_cast<std::int32_t>(0x80000010u)) + test::I32(0x7) +
+                               test::Bytes({1, 0, 1}) + FontRecordBytes("Arial", 0xff, 24, 3, 0) +
                                FontRecordBytes("Courier", 0xff00, 12, 8, 1);
     return header + Block(record);
   }

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "package/PackageErrors.h"
+#include "support/MachineFiles.h"
+#include "support/PackageBytes.h"
 #include "unit/package/PackageFixture.h"
 
 namespace corvane {
 namespace {
 
 using test::Block;
-using test::Int32Bytes;
+using test::I32;
 using test::PackageBytes;
 using test::WriteMachineFile;
 
@@ -44,7 +46,7 @@ TEST_F(PackageStreamTest, SeekingAOneFilePackageIsAFilePosition) {
 
 TEST_F(PackageStreamTest, EmptyBlocksConsumeOnlyTheirLength) {
   for (std::int32_t length : {0, -1, -70000}) {
-    TPackageStream package = OpenWith(Int32Bytes(length) + "\x2a");
+    TPackageStream package = OpenWith(I32(length) + "\x2a");
     EXPECT_EQ(package.ReadCompressedBlock(), "");
     EXPECT_EQ(package.ReadByte(), 0x2a) << length;
   }
@@ -60,14 +62,14 @@ TEST_F(PackageStreamTest, ReadsBlocksOneAfterTheOther) {
 TEST_F(PackageStreamTest, LengthsBeyondTheFileAreRefusedBeforeReading) {
   const std::string block = Block("content");
   EXPECT_THROW(OpenWith(block.substr(0, block.size() - 1)).ReadCompressedBlock(), ECorruptPackage);
-  EXPECT_THROW(OpenWith(Int32Bytes(0x7fffffff)).ReadCompressedBlock(), ECorruptPackage);
+  EXPECT_THROW(OpenWith(I32(0x7fffffff)).ReadCompressedBlock(), ECorruptPackage);
   EXPECT_THROW(OpenWith("abc").ReadBytes(std::size_t{1} << 40), EInOutError);
   EXPECT_THROW(OpenWith("abc").ReadInt32(), EInOutError);
 }
 
 TEST_F(PackageStreamTest, CorruptBlockRaisesThePlainError) {
   const std::string garbage = "\x78\x9c garbage";
-  TPackageStream package = OpenWith(Int32Bytes(static_cast<std::int32_t>(garbage.size())) + garbage);
+  TPackageStream package = OpenWith(I32(static_cast<std::int32_t>(garbage.size())) + garbage);
   try {
     package.ReadCompressedBlock();
     FAIL() << "accepted a corrupt block";
@@ -82,7 +84,7 @@ TEST_F(PackageStreamTest, FilesThatAreNoPackageAreRefused) {
   EXPECT_THROW(tooShort.OpenPackage(kPackagePath), ECorruptPackage);
 
   std::string badStart = PackageBytes("");
-  badStart.replace(144, 4, Int32Bytes(1 << 30));
+  badStart.replace(144, 4, I32(1 << 30));
   WriteMachineFile(kPackagePath, badStart);
   TPackageStream outside;
   EXPECT_THROW(outside.OpenPackage(kPackagePath), ECorruptPackage);

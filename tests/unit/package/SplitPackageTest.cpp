@@ -12,6 +12,8 @@
 #include "package/SetupDataFileStream.h"
 #include "package/StoredBlob.h"
 #include "package/Volumes.h"
+#include "support/MachineFiles.h"
+#include "support/PackageBytes.h"
 #include "unit/package/PackageFixture.h"
 
 namespace corvane {

@@ -31,7 +31,7 @@ TEST_F(StripAcceleratorsTest, RemovesAmpersandsAndKeepsTheCharacterAfterEach) {
 }
 
 TEST_F(StripAcceleratorsTest, FarEastRemovesBracketedAcceleratorsAndSkipsDoubleByteCharacters) {
-  UseFreshMachine("[system]\nfar_east=1\n");
+  test::UseFreshMachine("[system]\nfar_east=1\n");
   ExpectStripped({
       {"Install(&I)", "Install"},
       {"(&I)", ""},                 // "&" at the second position

@@ -4,6 +4,8 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "support/MachineFiles.h"
+#include "support/PackageBytes.h"
 #include "unit/package/PackageFixture.h"
 
 namespace corvane {
@@ -93,7 +95,7 @@ TEST_F(SupportFilesTest, NamesThatAreNotOneFileInTheFolderAreRefused) {
 }
 
 TEST_F(SupportFilesTest, ReadFailuresAreReportedWithTheTargetPath) {
-  OpenWith(test::Int32Bytes(5) + "bogus");
+  OpenWith(test::I32(5) + "bogus");
   EXPECT_EQ(ExtractionError("readme.txt"),
             "An error occurred while trying to extract C:\\Temp.d\\readme.txt from the setup package:\rerror");
 }

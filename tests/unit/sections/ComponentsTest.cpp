@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FixturePackage.h"
+#include "support/FixturePackage.h"
 #include "SectionBytes.h"
 #include "SectionParts.h"
 #include "package/Sections.h"

@@ -140,6 +140,13 @@ const Case kCases[] = {
     {"a negative prerequisite count", [](SectionParts& p) { p.prerequisites = U8(0) + U32(0xFFFFFFFF); },
      "the prerequisite count -1 is negative"},
     {"a prerequisite count far beyond the file", [](SectionParts& p) { p.prerequisites = U8(0) + U32(0x7FFFFFFF); },
+     "the prerequisite count 2147483647 cannot fit in the rest of the file"},
+    {"prerequisite records cut off by the end of the file",
+     [](SectionParts& p) {
+       p.prerequisites = U8(0) + U32(1);
+       for (int block = 0; block < 5; ++block) p.prerequisites += Block("five of the eight blocks");
+       p.EndAfter(&SectionParts::prerequisites);
+     },
      "the prerequisites section runs past the end of the file"},
     {"a program to run beyond the file table", [](SectionParts& p) { p.finishOptions = U8(0x04) + U16(2) + Block(""); },
      "the program to run at the end: file index 2 is beyond the 2 files of the package"},

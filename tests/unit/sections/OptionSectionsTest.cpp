@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FixturePackage.h"
+#include "support/FixturePackage.h"
 #include "SectionBytes.h"
 #include "package/Sections.h"
 

@@ -2,6 +2,7 @@
 
 #include "SectionBytes.h"
 #include "package/RegistryScript.h"
+#include "support/RecordingScriptSink.h"
 
 namespace corvane::test {
 namespace {
@@ -18,51 +19,6 @@ std::string TextValue(std::string_view text) { return U8(soTextValue) + Terminat
 std::string DWordValue(std::uint32_t value) { return U8(soDWordValue) + U32(value); }
 const std::string kRecordValue = U8(soRecordValue);
 const std::string kRecordKey = U8(soRecordKey);
-
-std::string RootLabel(platform::RegKey root) {
-  switch (root) {
-    case platform::hkeyCurrentUser:
-      return "HKCU";
-    case platform::hkeyLocalMachine:
-      return "HKLM";
-    case platform::hkeyClassesRoot:
-      return "HKCR";
-    default:
-      return "?";
-  }
-}
-
-std::string Hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : bytes) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
-  return hex;
-}
-
-class RecordingSink : public TRegistryScriptSink {
- public:
-  std::vector<std::string> events;
-  std::vector<std::size_t> positions;
-
-  void CreateKey(const TScriptKey& key) override { events.push_back("create " + Where(key)); }
-  void SetString(const TScriptKey& key, const std::string& name, const std::string& text) override {
-    events.push_back("string " + Where(key) + " [" + name + "] = " + text);
-  }
-  void SetDWord(const TScriptKey& key, const std::string& name, std::uint32_t value) override {
-    events.push_back("dword " + Where(key) + " [" + name + "] = " + std::to_string(value));
-  }
-  void SetBinary(const TScriptKey& key, const std::string& name, std::string_view bytes) override {
-    events.push_back("binary " + Where(key) + " [" + name + "] = " + Hex(bytes));
-  }
-  void RecordForRemoval(const std::string& entry) override { events.push_back("record " + entry); }
-  void KeyBodyDone(std::size_t position) override { positions.push_back(position); }
-
- private:
-  static std::string Where(const TScriptKey& key) { return RootLabel(key.root) + " " + key.subkey; }
-};
 
 std::string ExpandApp(const std::string& text) {
   const std::string token = "%APPFOLDER%";
@@ -125,7 +81,7 @@ TEST(RunRegistryScript, PerformsAndRecordsEachOperation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingSink sink;
+    RecordingScriptSink sink;
     RunRegistryScript(c.script, sink, ExpandApp);
     EXPECT_EQ(sink.events, c.events);
   }
@@ -133,7 +89,7 @@ TEST(RunRegistryScript, PerformsAndRecordsEachOperation) {
 
 TEST(RunRegistryScript, ReportsTheBytesWalkedAfterEachKeyBody) {
   const std::string script = Root("HKEY_CURRENT_USER", Subkey("A", kRecordKey)) + Root("HKEY_USERS", Subkey("B", ""));
-  RecordingSink sink;
+  RecordingScriptSink sink;
   RunRegistryScript(script, sink, ExpandApp);
   // 1 separator + 17 name + 3 subkey operation + 1 operation 31 + 0xFF = 23; the root's 0xFF: 24.
   // The unknown root reports nothing.

@@ -1,6 +1,6 @@
 #include "SectionParts.h"
 
-#include "FixturePackage.h"
+#include "support/FixturePackage.h"
 #include "SectionBytes.h"
 
 namespace corvane::test {

@@ -4,7 +4,7 @@
 #include "platform/SystemErrors.h"
 
 #if !defined(_WIN32)
-#include "unit/folders/FreshMachine.h"
+#include "support/FreshMachine.h"
 #endif
 
 namespace corvane::test {

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Sources and manifests of the benchmark's packages, and the check of what got installed.
+
+  data.py big SIZE_MIB FOLDER    one file of SIZE_MIB MiB: 1 MiB runs of random bytes, text, zeros
+  data.py files COUNT FOLDER     COUNT files of 1 to 16 KiB, random or text, in about 100 folders
+  data.py count FOLDER EXPECTED  how many of the expected files are in FOLDER with their size
+
+Each of the first two writes FOLDER/manifest.json, FOLDER/src/ and FOLDER/expected: one
+"path<TAB>size" a line, the path relative to drive C: of the machine the installer works on
+(%APPFOLDER% is %PROGRAMFILES%\<product name> by default). The same arguments give the same
+bytes.
+"""
+
+import json
+import os
+import random
+import sys
+
+MIB = 1 << 20
+WORDS = ("setup package folder volume inflate stream registry shortcut component "
+         "uninstall machine window message version update install file").split()
+
+
+def text_run(rng):
+    # Text that compresses as prose does; the deflate window is far shorter than the run.
+    text = bytearray()
+    while len(text) < MIB:
+        text += " ".join(rng.choices(WORDS, k=12)).encode() + b".\n"
+    return bytes(text[:MIB])
+
+
+def write_package_sources(folder, product, app_folders, expected):
+    manifest = {"product": {"name": product},
+                "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%", **app_folders}]}]}
+    with open(os.path.join(folder, "manifest.json"), "w") as out:
+        json.dump(manifest, out)
+    with open(os.path.join(folder, "expected"), "w") as out:
+        out.writelines(f"Program Files/{product}/{path}\t{size}\n" for path, size in expected)
+
+
+def make_big(size_mib, folder):
+    rng = random.Random(1)
+    text = text_run(rng)
+    os.makedirs(os.path.join(folder, "src"), exist_ok=True)
+    with open(os.path.join(folder, "src", "big.bin"), "wb") as out:
+        for run in range(size_mib):
+            out.write((rng.randbytes(MIB), text, bytes(MIB))[run % 3])
+    write_package_sources(folder, "Bench Big", {"files": [{"source": "src/big.bin"}]},
+                          [("big.bin", size_mib * MIB)])
+
+
+def make_files(count, folder):
+    rng = random.Random(2)
+    text = text_run(rng)
+    folder_count = min(100, count)
+    subfolders = [{"name": f"d{n:03}", "files": []} for n in range(folder_count)]
+    expected = []
+    for n in range(count):
+        subfolder = subfolders[n * folder_count // count]
+        size = rng.randint(1024, 16 * 1024)
+        if n % 2:
+            name, content = f"f{n:05}.bin", rng.randbytes(size)
+        else:
+            start = rng.randrange(MIB - size)
+            name, content = f"f{n:05}.txt", text[start:start + size]
+        source = os.path.join("src", subfolder["name"], name)
+        os.makedirs(os.path.join(folder, "src", subfolder["name"]), exist_ok=True)
+        with open(os.path.join(folder, source), "wb") as out:
+            out.write(content)
+        subfolder["files"].append({"source": source})
+        expected.append((f"{subfolder['name']}/{name}", size))
+    write_package_sources(folder, "Bench Files", {"folders": subfolders}, expected)
+
+
+def count_present(folder, expected):
+    present = total = 0
+    with open(expected) as lines:
+        for line in lines:
+            path, size = line.rstrip("\n").split("\t")
+            total += 1
+            full = os.path.join(folder, path)
+            present += os.path.isfile(full) and os.path.getsize(full) == int(size)
+    print(present, total)
+
+
+if __name__ == "__main__":
+    command, argument, folder = sys.argv[1:4]
+    if command == "big":
+        make_big(int(argument), folder)
+    elif command == "files":
+        make_files(int(argument), folder)
+    else:
+        count_present(argument, folder)

@@ -1,0 +1,22 @@
+#include "engine/ForceFolder.h"
+
+#include <exception>
+
+#include "engine/FileErrors.h"
+#include "folders/Paths.h"
+#include "platform/Errors.h"
+
+namespace corvane {
+
+void ForceFolder(const TMessageTable& messages, const std::string& folder) {
+  const std::string notCreated = messages.Format(kMessageFolderNotCreated, {folder});
+  bool created = false;
+  try {
+    created = CreateFolderChain(folder);
+  } catch (const std::exception& error) {
+    throw Exception(FileErrorText(messages, notCreated + "  (" + error.what() + ")"));
+  }
+  if (!created) throw Exception(FileErrorText(messages, notCreated));
+}
+
+}  // namespace corvane

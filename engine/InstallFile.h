@@ -1,0 +1,18 @@
+#pragma once
+// Installing one item of the copy list: the overwrite rule decides whether an existing target is
+// replaced; the content comes from the support file's extracted copy or from the package.
+
+#include "engine/InstallationContext.h"
+
+namespace corvane {
+
+// Extracts the item unless its rule keeps the existing target or the target is already identical;
+// a skipped item advances the file gauge by its size.
+void InstallFile(TInstallationContext& context, const TCopyData& item);
+
+// Writes the item unconditionally: clears the target's read-only attribute, creates its folder,
+// writes the content (into a file replaced at the next start when the target is in use, which
+// asks for a restart), gives it the packaged time stamp and queues it for registration.
+void ExtractFile(TInstallationContext& context, const TCopyData& item);
+
+}  // namespace corvane

@@ -1,0 +1,55 @@
+#pragma once
+// The state one regular installation shares between its steps: what the package and the startup
+// give it, and the run lists that live from the preparation to the end of the run. The driver
+// creates it; the steps (file copy, shortcuts, registry, file types, servers, log) read and
+// extend it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/InstallLog.h"
+#include "engine/Progress.h"
+#include "engine/SortedStrings.h"
+#include "folders/PlaceholderExpander.h"
+#include "folders/SystemFolders.h"
+#include "package/MessageTable.h"
+#include "package/PackageStream.h"
+#include "package/ProductIdentity.h"
+#include "package/SupportFiles.h"
+#include "package/TesselTypes.h"
+
+namespace corvane {
+
+struct TInstallationContext {
+  // What the run works from.
+  TPackageStream& package;
+  TPackageSections& sections;  // flags, the installed paths and the restart bit change
+  const TSupportFiles& supportFiles;
+  const TMessageTable& messages;
+  const TProductIdentity& product;
+  const TPlaceholderExpander& expander;
+  const TSystemFolders& systemFolders;
+  TProgressDisplay& progress;
+  std::string mainCaption{};  // the main window's caption, for the engine's boxes
+
+  // Run state.
+  std::vector<TCopyData> copyList{};  // ordered by file index, the uninstaller item first
+  std::vector<TShortcutData> shortcutList{};
+  std::vector<TURLData> webShortcutList{};
+  std::optional<std::size_t> desktopShortcut{};  // position in shortcutList
+  std::vector<std::string> registerList{};
+  TSortedStrings installedFiles{};
+  std::optional<TSortedStrings> previousFiles{};  // from an earlier installation's log
+  TSortedStrings registryEntries{};
+  std::string applicationFolder{};
+  std::string logPath{};
+  TInstallLog log{};
+  TProgressLine* fileGauge = nullptr;  // the file phase's line, advanced by bytes
+  bool errorsOccurred = false;
+
+  // The restart bit of the finish options: a file is replaced at the next start.
+  void RequireRestart() { sections.finishOptions.flags |= ffRestartRequired; }
+};
+
+}  // namespace corvane

@@ -1,0 +1,16 @@
+#pragma once
+// Where the installation log goes: "Tessel.log" in the application folder. An earlier log in the
+// same folder is overwritten; one in another folder is removed, since its installation moves here.
+
+#include <string>
+
+#include "engine/InstallationContext.h"
+
+namespace corvane {
+
+// Sets the context's log path from the earlier installation's log path (empty for none) and the
+// context's application folder. When the name is taken by another product installed into the same
+// folder, a number from 2 up goes before ".log".
+void ChooseLogPath(TInstallationContext& context, const std::string& previousLogPath);
+
+}  // namespace corvane

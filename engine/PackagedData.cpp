@@ -1,0 +1,78 @@
+#include "engine/PackagedData.h"
+
+#include <vector>
+
+#include "engine/FileErrors.h"
+#include "engine/ReplaceAtRestart.h"
+#include "folders/Paths.h"
+#include "package/DecompressionStream.h"
+#include "package/SetupDataFileStream.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace corvane {
+
+namespace {
+
+using platform::File;
+
+constexpr std::size_t kPiece = 65536;
+
+File CreateTarget(TInstallationContext& context, const std::string& target, std::string& written) {
+  written = target;
+  if (auto file = File::TryOpen(target, File::Access::Write, File::Disposition::CreateAlways)) return std::move(*file);
+  written = ReplaceAtRestart(context.systemFolders, target);
+  return File::Open(written, File::Access::Write, File::Disposition::CreateAlways);
+}
+
+class TPackagedDataWriter {
+ public:
+  TPackagedDataWriter(TInstallationContext& context, const std::string& target) : context_(context), target_(target) {}
+
+  std::string Write() {
+    const std::int32_t compressedLength = Guarded([&] { return context_.package.ReadInt32(); });
+    TSetupDataFileStream source(context_.package, compressedLength);
+    TDecompressionStream inflating(source);
+    std::string written;
+    File file = CreateTarget(context_, target_, written);
+    std::vector<std::uint8_t> piece(kPiece);
+    while (const std::size_t count = Guarded([&] { return inflating.Read(piece.data(), piece.size()); })) {
+      WritePiece(file, piece.data(), count);
+      if (context_.fileGauge) context_.fileGauge->Advance(static_cast<std::int64_t>(count));
+      context_.progress.ProcessMessages();
+    }
+    return written;
+  }
+
+ private:
+  // Runs a read of the package; its failure becomes the error naming the unreadable file.
+  template <class Read>
+  auto Guarded(Read read) -> decltype(read()) {
+    try {
+      return read();
+    } catch (const Exception&) {
+      const std::string unreadable = context_.messages.Format(
+          kMessageUnreadableData, {ExtractFileName(target_), context_.product.texts.companyContact});
+      throw Exception(FileErrorText(context_.messages, unreadable));
+    }
+  }
+
+  void WritePiece(File& file, const std::uint8_t* data, std::size_t count) {
+    try {
+      file.Write(data, count);
+    } catch (const Exception&) {
+      throw Exception(FileErrorText(context_.messages, context_.messages.Format(kMessageUnwritableFile, {target_})));
+    }
+  }
+
+  TInstallationContext& context_;
+  const std::string& target_;
+};
+
+}  // namespace
+
+std::string WritePackagedData(TInstallationContext& context, const std::string& target) {
+  return TPackagedDataWriter(context, target).Write();
+}
+
+}  // namespace corvane

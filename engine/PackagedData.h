@@ -1,0 +1,17 @@
+#pragma once
+// Streaming one packaged file's data from the package into its target.
+
+#include <string>
+
+#include "engine/InstallationContext.h"
+
+namespace corvane {
+
+// Inflates the data block at the package's position into `target` in 64 KiB pieces, advancing
+// the file gauge and letting window messages run after each. A target that cannot be created
+// (in use, access denied) is replaced at the next start instead: the result is the path actually
+// written. Unreadable data raises messages 72 and 70, a failed write messages 73 and 70; a
+// partly written file stays.
+std::string WritePackagedData(TInstallationContext& context, const std::string& target);
+
+}  // namespace corvane

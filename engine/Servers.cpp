@@ -1,0 +1,50 @@
+#include "engine/Servers.h"
+
+#include "folders/Paths.h"
+#include "platform/Errors.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
+#include "platform/TypeLibrary.h"
+
+namespace corvane {
+namespace {
+
+bool IsTypeLibrary(const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  return name.size() >= 4 && platform::AnsiLowerCase(name.substr(name.size() - 4)) == ".tlb";
+}
+
+// Whether the path was registered.
+bool Register(const std::string& path) {
+  if (!IsTypeLibrary(path)) return RegisterServer(path);
+  RegisterTypeLibrary(path);
+  return true;
+}
+
+}  // namespace
+
+void RegisterServers(TInstallationContext& context) {
+  for (const std::string& path : context.registerList) {
+    try {
+      if (Register(path)) context.log.WriteLine(path);
+    } catch (const std::exception&) {
+      // A file that cannot be registered is left out of the log; the others still are.
+    }
+  }
+  context.log.WriteSectionEnd();
+}
+
+bool RegisterServer(const std::string& path) {
+  if (path.find('"') != std::string::npos) return false;
+  return platform::RunProcessAndWait("regsvr32 /s \"" + path + "\"");
+}
+
+void RegisterTypeLibrary(const std::string& path) {
+  try {
+    platform::RegisterTypeLibraryFile(path, ExtractFilePath(path));
+  } catch (const Exception& error) {
+    throw Exception("An error occurred while trying to register the type library " + path + ":\r\r" + error.what());
+  }
+}
+
+}  // namespace corvane

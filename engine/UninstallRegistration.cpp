@@ -1,0 +1,122 @@
+#include "engine/UninstallRegistration.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/RegistryKey.h"
+#include "engine/UninstallerItem.h"
+#include "engine/VersionParts.h"
+#include "platform/Clock.h"
+#include "platform/Registry.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kLogPathsKey = "Software\\Brindle\\Hathel";
+constexpr const char* kUninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+// A key below HKEY_LOCAL_MACHINE, created when missing, whose every value is entered in the
+// registry entries as "HKEY_LOCAL_MACHINE\<key>", a tab and the value name.
+class TRecordedKey {
+ public:
+  TRecordedKey(const std::string& subKey, TSortedStrings& entries)
+      : key_(TRegistryKey::Create(platform::hkeyLocalMachine, subKey)),
+        entryPrefix_("HKEY_LOCAL_MACHINE\\" + subKey + "\t"),
+        entries_(entries) {}
+
+  void SetString(const std::string& name, const std::string& value) {
+    key_.SetString(name, value);
+    entries_.insert(entryPrefix_ + name);
+  }
+  void SetDword(const std::string& name, std::uint32_t value) {
+    key_.SetDWord(name, value);
+    entries_.insert(entryPrefix_ + name);
+  }
+
+ private:
+  TRegistryKey key_;
+  std::string entryPrefix_;
+  TSortedStrings& entries_;
+};
+
+// A product name with a backslash, or none, would put the entry outside its own key below
+// Uninstall (into the shared Uninstall key itself, or deeper).
+bool IsSingleKeyName(const std::string& name) { return !name.empty() && name.find('\\') == std::string::npos; }
+
+// The icon of the desktop shortcut, as "path,index"; nothing without one whose files are installed.
+std::optional<std::string> DisplayIcon(const TInstallationContext& context) {
+  if (!context.desktopShortcut) return std::nullopt;
+  const TShortcutData& shortcut = context.shortcutList.at(*context.desktopShortcut);
+  const TPackagedFiles& files = context.sections.files;
+  const std::string& target = files.At(shortcut.targetFile).installedPath;
+  if (target.empty()) return std::nullopt;
+  const std::string& icon = shortcut.iconFile == kNoFileIndex ? target : files.At(shortcut.iconFile).installedPath;
+  if (icon.empty()) return std::nullopt;
+  return icon + "," + std::to_string(shortcut.iconIndex);
+}
+
+std::string UninstallString(const TInstallationContext& context) {
+  const TPackagedFiles& files = context.sections.files;
+  return files.At(UninstallerFileIndex(files)).installedPath + " \"" + context.logPath + "\"";
+}
+
+std::uint32_t KibiBytes(std::uint64_t bytes) {
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes / 1024, UINT32_MAX));
+}
+
+std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+// "yyyymmdd".
+std::string TodayAsDigits() {
+  const platform::CalendarDate today = platform::TodaysLocalDate();
+  return std::to_string(today.year) + TwoDigits(today.month) + TwoDigits(today.day);
+}
+
+// The first address that is not empty, if any.
+std::optional<std::string> FirstAddress(const std::string& preferred, const std::string& fallback) {
+  if (!preferred.empty()) return preferred;
+  if (!fallback.empty()) return fallback;
+  return std::nullopt;
+}
+
+void WriteVersionValues(TRecordedKey& key, const std::string& version) {
+  if (version.empty()) return;
+  key.SetString("DisplayVersion", version);
+  if (const auto parts = SplitVersionParts(version)) {
+    key.SetString("VersionMajor", parts->major);
+    key.SetString("VersionMinor", parts->minor);
+  }
+}
+
+void WriteWebValues(TRecordedKey& key, const TProductIdentity& product) {
+  const auto help = FirstAddress(product.productWebAddress, product.companyWebAddress);
+  if (!help) return;
+  key.SetString("HelpLink", *help);
+  key.SetString("URLInfoUpdate", *help);
+  key.SetString("URLInfoAbout", *FirstAddress(product.companyWebAddress, product.productWebAddress));
+}
+
+void WriteUninstallEntry(TInstallationContext& context, std::uint64_t requiredTotal) {
+  const TProductIdentity& product = context.product;
+  TRecordedKey key(kUninstallKeys + product.productName, context.registryEntries);
+  key.SetString("DisplayName", product.texts.fullProductTitle);
+  if (const auto icon = DisplayIcon(context)) key.SetString("DisplayIcon", *icon);
+  key.SetString("UninstallString", UninstallString(context));
+  key.SetDword("NoModify", 1);
+  key.SetDword("NoRepair", 1);
+  key.SetDword("EstimatedSize", KibiBytes(requiredTotal));
+  key.SetString("InstallDate", TodayAsDigits());
+  key.SetString("InstallLocation", context.expander.ExpandLeadingPlaceholder("%APPFOLDER%").text);
+  WriteVersionValues(key, product.version);
+  if (!product.company.empty()) key.SetString("Publisher", product.company);
+  WriteWebValues(key, product);
+}
+
+}  // namespace
+
+void RegisterUninstall(TInstallationContext& context, std::uint64_t requiredTotal) {
+  TRecordedKey(kLogPathsKey, context.registryEntries).SetString(context.product.productName, context.logPath);
+  if (IsSingleKeyName(context.product.productName)) WriteUninstallEntry(context, requiredTotal);
+}
+
+}  // namespace corvane

@@ -1,0 +1,77 @@
+// Fonts as GDI objects, the colours they are drawn in, and text measured in them.
+
+#include <map>
+#include <tuple>
+
+#include "platform/forms/win32/Win32Forms.h"
+
+namespace corvane::forms::win32 {
+namespace {
+
+int PixelsPerInch() {
+  HDC screen = GetDC(nullptr);
+  int pixels = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+HFONT CreateFontFor(const TFont& font) {
+  return CreateFontA(-MulDiv(font.Size, PixelsPerInch(), 72), 0, 0, 0, (font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
+                     (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0, (font.Style & fsStrikeOut) != 0,
+                     font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
+}
+
+// A program uses a handful of fonts (a colour change needs none), so each is created once.
+class FontCache {
+ public:
+  FontCache() = default;
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  ~FontCache() {
+    for (const auto& entry : fonts_) DeleteObject(entry.second);
+  }
+
+  HFONT Get(const TFont& font) {
+    Key key{font.Name, font.Size, font.Style, font.Charset};
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    HFONT handle = CreateFontFor(font);
+    if (!handle) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts_.emplace(std::move(key), handle);
+    return handle;
+  }
+
+ private:
+  using Key = std::tuple<std::string, int, std::uint8_t, std::uint8_t>;
+  std::map<Key, HFONT> fonts_;
+};
+
+}  // namespace
+
+HFONT FontHandle(const TFont& font) {
+  static FontCache cache;
+  return cache.Get(font);
+}
+
+COLORREF ColourRef(TColor colour) {
+  return (colour & clSystemColor) ? GetSysColor(colour & 0xFF) : colour & 0xFFFFFF;
+}
+
+}  // namespace corvane::forms::win32
+
+namespace corvane::forms {
+
+// A screen DC, since the label being measured may have no window yet.
+TSize TextExtent(const std::string& text, const TFont& font) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, win32::FontHandle(font));
+  RECT rect{0, 0, 0, 0};
+  DrawTextA(screen, text.c_str(), static_cast<int>(text.size()), &rect,
+            DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace corvane::forms

@@ -1,0 +1,181 @@
+"""corvane-inspect on packages made by corvane-pack: its reports, --test, --extract and bad input."""
+
+import json
+import os
+import time
+import unittest
+import zlib
+from pathlib import Path
+
+from hostrun import HostTestCase, pack, pack_file
+
+SAMPLE = Path(__file__).resolve().parents[2] / "samples" / "demo"
+SAMPLE_FILES = {
+    "APPFOLDER/QuillNotes.exe": "files/QuillNotes.exe",
+    "APPFOLDER/QuillNotes.hlp": "files/QuillNotes.hlp",
+    "APPFOLDER/readme.txt": "files/readme.txt",
+    "APPFOLDER/Templates/letter.qnote": "files/templates/letter.qnote",
+    "APPFOLDER/Templates/list.qnote": "files/templates/list.qnote",
+    "readme.txt": "files/readme.txt",
+    "licence.txt": "files/licence.txt",
+}
+
+
+class InspectTestCase(HostTestCase):
+    def sample_package(self) -> Path:
+        return pack_file(SAMPLE / "manifest.json", self.scratch / "Quill.exe")
+
+    def inspect(self, *arguments: str):
+        return self.machine.inspect(*map(str, arguments))
+
+    def package_json(self, package: Path) -> dict:
+        result = self.inspect("--json", package)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)
+
+    def assert_one_error_line(self, result, *fragments: str):
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertEqual(result.stdout, "")
+        lines = result.stderr.splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertTrue(lines[0].startswith("corvane-inspect: "), lines[0])
+        for fragment in fragments:
+            self.assertIn(fragment, lines[0])
+
+
+class ReportsTest(InspectTestCase):
+    def test_info_shows_the_header_and_the_message_table(self):
+        result = self.inspect("--info", self.sample_package())
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"product name +Quillwort Notes\n")
+        self.assertRegex(result.stdout, r"readme file +readme.txt, 146 bytes\n")
+        self.assertIn("Messages (91):\n", result.stdout)
+
+    def test_list_gives_each_file_item_then_the_shortcuts(self):
+        result = self.inspect("--list", self.sample_package())
+        self.assertEqual(result.returncode, 0, result.stderr)
+        rows = [line.split("\t") for line in result.stdout.splitlines() if "\t" in line]
+        exe = (SAMPLE / "files/QuillNotes.exe").read_bytes()
+        modified = time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(int((SAMPLE / "files/QuillNotes.exe").stat().st_mtime) & ~1))
+        self.assertIn(["Program", "%APPFOLDER%", "QuillNotes.exe", str(len(exe)), modified, "1.2.0.7",
+                       f"0x{zlib.crc32(exe):08X}", "older"], rows)
+        template = (SAMPLE / "files/templates/list.qnote").read_bytes()
+        self.assertIn(["Templates", "%APPFOLDER%\\Templates", "list.qnote", str(len(template)), "2024-03-01 09:30:00",
+                       "none", f"0x{zlib.crc32(template):08X}", "always"], rows)
+        self.assertEqual(len(rows), 7)
+        headings = [line for line in result.stdout.splitlines() if "\t" not in line]
+        self.assertEqual([h.split(" (")[0] for h in headings], ["Files", "Shortcuts", "Web shortcuts"])
+        self.assertEqual(rows[5][:4], ["Program", "%APPMENU%", "Quillwort Notes.lnk", "QuillNotes.exe"])
+        self.assertEqual(rows[6][:4], ["Program", "%APPFOLDER%", "Quillwort Notes on the web.url",
+                                       "https://quillwort.example/notes/"])
+
+    def test_json_holds_the_whole_data_model(self):
+        model = self.package_json(self.sample_package())
+        self.assertEqual([c["name"] for c in model["components"]], ["Program", "Templates"])
+        self.assertEqual(model["components"][1]["dependencies"], [0])
+        files = {f["name"]: f for f in model["files"]}
+        for name, source in (("QuillNotes.exe", "files/QuillNotes.exe"), ("letter.qnote", "files/templates/letter.qnote")):
+            content = (SAMPLE / source).read_bytes()
+            self.assertEqual((files[name]["size"], files[name]["crc32"]), (len(content), f"0x{zlib.crc32(content):08X}"))
+        self.assertTrue(files["readme.txt"]["supportFile"])
+        self.assertEqual(files["QuillNotes.exe"]["version"], "1.2.0.7")
+        self.assertIsNone(files["QuillNotes.hlp"]["version"])
+        self.assertIn({"operation": "setString", "key": "HKEY_CURRENT_USER\\Software\\Quillwort\\Notes",
+                       "value": "InstallFolder", "text": "%APPFOLDER%"}, model["registryScript"])
+        self.assertEqual(model["fileTypes"][0]["displayLine"], ".qnote -> Quillwort note (open)")
+        self.assertEqual(model["finishOptions"]["runFile"], files["QuillNotes.exe"]["fileIndex"])
+        self.assertEqual(model["header"]["removableDrive"], {"mode": 0})
+        self.assertEqual(model["settingsTokens"][2]["text"], "Quillwort Notes")
+        self.assertEqual(len(model["messages"]), 91)
+
+
+class DataTest(InspectTestCase):
+    def test_a_sound_package_passes(self):
+        result = self.inspect("--test", self.sample_package())
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(result.stdout, "Tested 8 files and 0 stored installers: all sound\n")
+
+    def test_altered_file_data_is_named(self):
+        package = self.sample_package()
+        hlp = next(f for f in self.package_json(package)["files"] if f["name"] == "QuillNotes.hlp")
+        data = bytearray(package.read_bytes())
+        data[hlp["offset"] + 8] ^= 0x55  # inside the zlib stream
+        package.write_bytes(data)
+        result = self.inspect("--test", package)
+        self.assertEqual(result.returncode, 1)
+        problems = result.stdout.splitlines()[:-1]
+        self.assertEqual(len(problems), 1, result.stdout)
+        self.assertIn(f'file {hlp["fileIndex"]} "QuillNotes.hlp": ', problems[0])
+        self.assertTrue(result.stdout.endswith(": 1 problems\n"), result.stdout)
+
+    def test_a_missing_volume_is_an_error_naming_it(self):
+        (self.scratch / "data.bin").write_bytes(os.urandom(20000))
+        package = pack({"product": {"name": "Split"}, "volumeSize": 8192,
+                        "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
+                                                                       "files": [{"source": "data.bin"}]}]}]},
+                       self.scratch, "Split.exe")
+        self.assertEqual(self.inspect("--test", package).returncode, 0)
+        (self.scratch / "Split.003").unlink()
+        for mode in (["--test"], ["--extract", self.scratch / "out"]):
+            with self.subTest(mode[0]):
+                result = self.inspect(*mode, package)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.splitlines(),
+                                 [f"corvane-inspect: {package}: volume 3 is missing: {self.scratch / 'Split.003'}"])
+
+
+class ExtractTest(InspectTestCase):
+    def test_writes_the_tree_with_contents_and_times(self):
+        target = self.scratch / "out"
+        result = self.inspect("--extract", target, self.sample_package())
+        self.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
+        written = sorted(str(p.relative_to(target)) for p in target.rglob("*") if p.is_file())
+        self.assertEqual(written, sorted([*SAMPLE_FILES, "UnTessel.exe", "UnTesselV.exe"]))
+        for extracted, source in SAMPLE_FILES.items():
+            self.assertEqual((target / extracted).read_bytes(), (SAMPLE / source).read_bytes(), extracted)
+        listed = time.mktime((2024, 3, 1, 9, 30, 0, 0, 0, -1))
+        self.assertEqual((target / "APPFOLDER/Templates/list.qnote").stat().st_mtime, listed)
+        self.assertEqual((target / "UnTessel.exe").stat().st_mtime, time.mktime((2024, 1, 1, 0, 0, 0, 0, 0, -1)))
+
+    def test_does_not_follow_a_link_out_of_the_folder(self):
+        target = self.scratch / "out"
+        outside = self.scratch / "outside"
+        outside.mkdir()
+        target.mkdir()
+        (target / "APPFOLDER").symlink_to(outside)
+        result = self.inspect("--extract", target, self.sample_package())
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(list(outside.iterdir()), [])
+        self.assertEqual(len([line for line in result.stdout.splitlines() if "symbolic link" in line]), 5)
+
+
+class BadInputTest(InspectTestCase):
+    def test_each_ends_with_one_line(self):
+        sound = self.sample_package().read_bytes()
+        cases = {
+            "a short file": b"not a package",
+            "a text file": b"Some text that goes on for a while.\n" * 20,
+            "a truncated package": sound[:700],
+        }
+        for name, content in cases.items():
+            with self.subTest(name):
+                path = self.scratch / name.replace(" ", "_")
+                path.write_bytes(content)
+                for mode in ("--info", "--list", "--json", "--test"):
+                    self.assert_one_error_line(self.inspect(mode, path), str(path))
+
+    def test_a_missing_file_is_named(self):
+        missing = self.scratch / "Missing.exe"
+        self.assert_one_error_line(self.inspect("--info", missing), str(missing))
+
+    def test_a_wrong_command_line_shows_the_usage(self):
+        for arguments in ([], ["--info"], ["--list", "a", "b"], ["--extract"], ["--code-page", "x", "--info", "p"]):
+            with self.subTest(arguments=arguments):
+                result = self.inspect(*arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertTrue(result.stderr.startswith("Usage: corvane-inspect"))
+        self.assertEqual(self.inspect("--help").returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,64 @@
+#pragma once
+// What a regular installation's context refers to, owned in one place, and the context over it,
+// for the tests of single engine steps. The package stream is not opened; the test fills the
+// sections, messages, product and special folders it needs. The expander reads `packagePath` and
+// the removable-drive fields by reference, so a test may change them later.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/InstallationContext.h"
+#include "folders/SpecialFolders.h"
+#include "folders/SystemFolderList.h"
+
+namespace corvane::test {
+
+// A packaged file table of these names, without support files and not yet installed.
+TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names);
+
+struct InstallationParts {
+  explicit InstallationParts(TProgressDisplay& progress) : progress(progress) {}
+  InstallationParts(const InstallationParts&) = delete;
+  InstallationParts& operator=(const InstallationParts&) = delete;
+
+  // Closes the log and returns its lines; fails the test unless every line ends with CR LF.
+  std::vector<std::string> LogLines();
+
+  TPackageStream package;
+  TPackageSections sections;
+  TSupportFiles supportFiles{"C:\\Users\\user\\AppData\\Local\\Temp\\"};
+  TMessageTable messages;
+  TProductIdentity product;
+  TSystemFolders systemFolders;
+  TSpecialFolders specialFolders;
+  TSystemFolderList systemFolderList;
+  std::string packagePath = "D:\\Setup\\Setup.exe";
+  bool removableDrivePath = false;
+  std::string removableDriveFolder;
+  TPlaceholderExpander expander{systemFolders, specialFolders,     systemFolderList,
+                                packagePath,   removableDrivePath, removableDriveFolder};
+  TProgressDisplay& progress;
+  TInstallationContext context{.package = package,
+                               .sections = sections,
+                               .supportFiles = supportFiles,
+                               .messages = messages,
+                               .product = product,
+                               .expander = expander,
+                               .systemFolders = systemFolders,
+                               .progress = progress,
+                               .mainCaption = {},
+                               .copyList = {},
+                               .shortcutList = {},
+                               .webShortcutList = {},
+                               .desktopShortcut = {},
+                               .registerList = {},
+                               .installedFiles = {},
+                               .previousFiles = {},
+                               .registryEntries = {},
+                               .applicationFolder = {},
+                               .logPath = {},
+                               .log = {}};
+};
+
+}  // namespace corvane::test
