@@ -73,8 +73,10 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
   BtnProceed.SetDefault(true);
   LabelHint.SetTransparent(true);
   LabelHint.SetWordWrap(true);
-  LabelDone.SetAlignment(forms::taCenter);
-  LabelReboot.SetAlignment(forms::taCenter);
+  for (forms::TLabel* centred : {&LabelDone, &LabelReboot}) {
+    centred->SetAutoSize(false);
+    centred->SetAlignment(forms::taCenter);
+  }
   for (forms::TButton* exit : {&BtnExit, &BtnLicenseNo, &BtnAbort, &BtnRebootLater})
     exit->OnClick = [this] { BtnExitClick(); };
   BtnDone.OnClick = [this] { BtnDoneClick(); };
@@ -90,6 +92,7 @@ std::string TFormSetup::ChooseTempFolder() const {
 }
 
 void TFormSetup::FormCreate() {
+  forms::Application().OnHint = [this](const std::string& hint) { LabelHint.SetCaption(hint); };
   tempFolder_ = ChooseTempFolder();
   supportFiles_.emplace(tempFolder_);
   package_.OpenPackage(arguments_[1]);
@@ -101,6 +104,7 @@ void TFormSetup::FormCreate() {
 }
 
 void TFormSetup::FormDestroy() {
+  forms::Application().OnHint = nullptr;
   // The library must be gone before its file can be deleted.
   supportDll_.Unload();
   package_.Close();

@@ -106,7 +106,7 @@ class DataTest(InspectTestCase):
         problems = result.stdout.splitlines()[:-1]
         self.assertEqual(len(problems), 1, result.stdout)
         self.assertIn(f'file {hlp["fileIndex"]} "QuillNotes.hlp": ', problems[0])
-        self.assertTrue(result.stdout.endswith(": 1 problems\n"), result.stdout)
+        self.assertTrue(result.stdout.endswith(": 1 problem\n"), result.stdout)
 
     def test_a_missing_volume_is_an_error_naming_it(self):
         (self.scratch / "data.bin").write_bytes(os.urandom(20000))

@@ -1,12 +1,9 @@
 #include "tools/inspect/DataTest.h"
 
-#include <functional>
 #include <vector>
 
-#include "package/PackageErrors.h"
 #include "package/StoredBlob.h"
 #include "tools/inspect/FileData.h"
-#include "tools/inspect/InspectedPackage.h"
 #include "tools/inspect/Progress.h"
 
 namespace corvane {
@@ -31,20 +28,6 @@ std::vector<TStoredInstaller> StoredInstallers(const TPrerequisites& prerequisit
                           component.installerSize});
   }
   return installers;
-}
-
-// What went wrong reading the data, or empty; a missing volume is not the file's fault.
-std::string ReadProblem(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const EMissingVolume&) {
-    throw;
-  } catch (const EDecompressionError& error) {
-    return "corrupt compressed data (zlib: " + error.reason() + ")";
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return {};
 }
 
 std::size_t TestAll(TPackageStream& package, const TPackageContents& contents, const CodePage& codePage,
@@ -75,8 +58,8 @@ std::size_t TestPackageData(TPackageStream& package, const TPackageContents& con
                             std::ostream& out) {
   const std::vector<TStoredInstaller> installers = StoredInstallers(contents.sections.prerequisites, codePage);
   const std::size_t problems = TestAll(package, contents, codePage, installers, out);
-  out << "Tested " << contents.sections.files.Count() << " files and " << installers.size()
-      << " stored installers: " << (problems == 0 ? "all sound" : std::to_string(problems) + " problems") << '\n';
+  out << "Tested " << contents.sections.files.Count() << " files and " << installers.size() << " stored installers: "
+      << (problems == 0 ? "all sound" : std::to_string(problems) + (problems == 1 ? " problem" : " problems")) << '\n';
   return problems;
 }
 

@@ -13,7 +13,6 @@
 #include "package/FolderItems.h"
 #include "tools/inspect/FileData.h"
 #include "tools/inspect/FolderWalk.h"
-#include "tools/inspect/InspectedPackage.h"
 #include "tools/inspect/Progress.h"
 
 namespace corvane {
@@ -149,22 +148,23 @@ class TExtractor {
 
   std::string WriteFile(std::uint16_t index, const fs::path& path) {
     if (std::string link = RefusedLink(path); !link.empty()) return link;
+    std::ofstream target(path, std::ios::binary | std::ios::trunc);
+    if (!target) return "cannot write " + path.string();
     TContentSum sum;
-    try {
-      std::ofstream target(path, std::ios::binary | std::ios::trunc);
-      if (!target) return "cannot write " + path.string();
+    std::string problem = ReadProblem([&] {
       ReadFileData(package_, contents_, index, [&](std::string_view piece) {
         sum.Add(piece);
         target.write(piece.data(), static_cast<std::streamsize>(piece.size()));
       });
-      if (!target.flush()) return "cannot write " + path.string();
-    } catch (const EMissingVolume&) {
-      throw;
-    } catch (const std::exception& error) {
+    });
+    if (problem.empty() && !target.flush()) problem = "cannot write " + path.string();
+    if (!problem.empty()) {  // no partial file stays behind
+      target.close();
       std::error_code ignored;
       fs::remove(path, ignored);
-      return error.what();
+      return problem;
     }
+    target.close();
     const TPackagedFile& file = contents_.sections.files.At(index);
     if (std::string difference = DifferenceFromTable(file, sum); !difference.empty()) return difference;
     return SetTime(path, file.dosDateTime);

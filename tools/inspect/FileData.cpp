@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "tools/inspect/Formatting.h"
+#include "tools/inspect/InspectedPackage.h"
 
 namespace corvane {
 
@@ -13,6 +14,17 @@ void ReadFileData(TPackageStream& package, const TPackageContents& contents, std
     return;
   }
   StreamPackagedFile(package, contents.sections.files.At(index).offset, sink);
+}
+
+std::string ReadProblem(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const EMissingVolume&) {
+    throw;
+  } catch (const std::exception& error) {
+    return ProblemText(error);
+  }
+  return {};
 }
 
 void TContentSum::Add(std::string_view piece) {

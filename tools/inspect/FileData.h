@@ -3,6 +3,7 @@
 // size and CRC-32 of the file table.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace corvane {
 // other file's inflated out of the package.
 void ReadFileData(TPackageStream& package, const TPackageContents& contents, std::uint16_t index,
                   const TDataPieceSink& sink);
+
+// Runs `read`; what kept it from reading the data, or empty. A missing volume is no fault of the
+// file's: EMissingVolume goes on.
+std::string ReadProblem(const std::function<void()>& read);
 
 // Size and CRC-32 of the data that passes.
 class TContentSum {

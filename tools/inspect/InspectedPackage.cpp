@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "package/PackageErrors.h"
 #include "package/Volumes.h"
 #include "platform/host/HostPath.h"
 #include "platform/host/Machine.h"
@@ -31,6 +32,13 @@ TPackageStream OpenInspectedPackage(const std::string& linuxPath) {
   });
   package.OpenPackage(WindowsPathOf(linuxPath));
   return package;
+}
+
+std::string ProblemText(const std::exception& error) {
+  if (const auto* zlib = dynamic_cast<const EDecompressionError*>(&error)) {
+    return "corrupt compressed data (zlib: " + zlib->reason() + ")";
+  }
+  return error.what();
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
-// The package that corvane-inspect reads, named by a Linux path.
+// The package that corvane-inspect reads, named by a Linux path, and how its errors are told.
 
+#include <exception>
 #include <string>
 
 #include "package/PackageStream.h"
@@ -17,5 +18,8 @@ class EMissingVolume : public Exception {
 // Opens the package for the readers, which work with Windows paths: the simulated machine sees
 // the Linux path as a path on drive Z:. A missing volume raises EMissingVolume naming its file.
 TPackageStream OpenInspectedPackage(const std::string& linuxPath);
+
+// The error's text; for zlib refusing the data, zlib's own reason rather than the runtime's "error".
+std::string ProblemText(const std::exception& error);
 
 }  // namespace corvane

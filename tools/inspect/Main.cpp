@@ -7,7 +7,6 @@
 #include <iostream>
 
 #include "package/PackageContents.h"
-#include "package/PackageErrors.h"
 #include "tools/inspect/DataTest.h"
 #include "tools/inspect/Extraction.h"
 #include "tools/inspect/InfoReport.h"
@@ -73,10 +72,8 @@ int Run(const TInspectCommand& command) {
     TPackageStream package = OpenInspectedPackage(command.packagePath);
     const TPackageContents contents = ReadPackageContents(package);
     return ReportFor(command)(package, contents, codePage) == 0 ? 0 : kExitProblems;
-  } catch (const EDecompressionError& error) {
-    return ReportFailure(command, "corrupt compressed data (zlib: " + error.reason() + ")");
   } catch (const std::exception& error) {
-    return ReportFailure(command, error.what());
+    return ReportFailure(command, ProblemText(error));
   }
 }
 
