@@ -55,8 +55,10 @@ class ReportsTest(InspectTestCase):
         result = self.inspect("--list", self.sample_package())
         self.assertEqual(result.returncode, 0, result.stderr)
         rows = [line.split("\t") for line in result.stdout.splitlines() if "\t" in line]
-        exe = (SAMPLE / "files/QuillNotes.exe").read_bytes()
-        modified = time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(int((SAMPLE / "files/QuillNotes.exe").stat().st_mtime) & ~1))
+        source = SAMPLE / "files/QuillNotes.exe"
+        exe = source.read_bytes()
+        # DOS times keep even seconds.
+        modified = time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(int(source.stat().st_mtime) & ~1))
         self.assertIn(["Program", "%APPFOLDER%", "QuillNotes.exe", str(len(exe)), modified, "1.2.0.7",
                        f"0x{zlib.crc32(exe):08X}", "older"], rows)
         template = (SAMPLE / "files/templates/list.qnote").read_bytes()
@@ -74,9 +76,10 @@ class ReportsTest(InspectTestCase):
         self.assertEqual([c["name"] for c in model["components"]], ["Program", "Templates"])
         self.assertEqual(model["components"][1]["dependencies"], [0])
         files = {f["name"]: f for f in model["files"]}
-        for name, source in (("QuillNotes.exe", "files/QuillNotes.exe"), ("letter.qnote", "files/templates/letter.qnote")):
-            content = (SAMPLE / source).read_bytes()
-            self.assertEqual((files[name]["size"], files[name]["crc32"]), (len(content), f"0x{zlib.crc32(content):08X}"))
+        for name, source in (("QuillNotes.exe", "QuillNotes.exe"), ("letter.qnote", "templates/letter.qnote")):
+            content = (SAMPLE / "files" / source).read_bytes()
+            self.assertEqual((files[name]["size"], files[name]["crc32"]),
+                             (len(content), f"0x{zlib.crc32(content):08X}"))
         self.assertTrue(files["readme.txt"]["supportFile"])
         self.assertEqual(files["QuillNotes.exe"]["version"], "1.2.0.7")
         self.assertIsNone(files["QuillNotes.hlp"]["version"])

@@ -18,7 +18,13 @@ PackageSpec SmallPackage() {
   spec.product.releaseDate = 45000;
   spec.folders.app = "%PROGRAMFILES%\\Demo";
   spec.files = {{"Main.txt", std::string_view("main file"), 0, std::nullopt}};
-  spec.components = {{.name = "Main", .folders = {{.name = "%APPFOLDER%", .files = {{.file = "Main.txt"}}}}}};
+  FolderSpec folder;
+  folder.name = "%APPFOLDER%";
+  folder.files = {{"Main.txt"}};
+  ComponentSpec component;
+  component.name = "Main";
+  component.folders = {folder};
+  spec.components = {component};
   return spec;
 }
 

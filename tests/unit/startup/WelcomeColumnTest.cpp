@@ -73,19 +73,20 @@ class WelcomeColumnTest : public test::StartupTest {
     return shown;
   }
 
-  // Which button offers the removable drive follows the mode; the others keep their texts.
+  // The button that leads to the drive screen follows the mode; the other keeps its texts.
   void ExpectDriveButtonOfMode(std::uint8_t mode) const {
-    const forms::TButton& drive = mode == 2 ? form_->BtnInstall : form_->BtnComponents;
-    const forms::TButton& regular = mode == 2 ? form_->BtnComponents : form_->BtnInstall;
-    if (mode == 0) {
-      EXPECT_EQ(form_->BtnInstall.Caption(), Message(4));
-      EXPECT_EQ(form_->BtnComponents.Caption(), Message(8));
-      EXPECT_EQ(form_->BtnComponents.Hint(), Message(9));
-      return;
-    }
-    EXPECT_EQ(drive.Caption(), Message(77));
-    EXPECT_EQ(drive.Hint(), Message(78));
-    EXPECT_EQ(regular.Caption(), Message(mode == 2 ? 8 : 4));
+    const std::string installHint = "Install Demo 1.0 on this computer";
+    const struct {
+      std::string installCaption, installHint, componentsCaption, componentsHint;
+    } texts[] = {
+        {Message(4), installHint, Message(8), Message(9)},
+        {Message(4), installHint, Message(77), Message(78)},
+        {Message(77), Message(78), Message(8), Message(9)},
+    };
+    EXPECT_EQ(form_->BtnInstall.Caption(), texts[mode].installCaption);
+    EXPECT_EQ(form_->BtnInstall.Hint(), texts[mode].installHint);
+    EXPECT_EQ(form_->BtnComponents.Caption(), texts[mode].componentsCaption);
+    EXPECT_EQ(form_->BtnComponents.Hint(), texts[mode].componentsHint);
   }
 };
 
