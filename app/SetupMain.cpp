@@ -1,5 +1,6 @@
 #include "app/SetupMain.h"
 
+#include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"
 #include "package/VolumePrompt.h"
 #include "platform/Files.h"
@@ -85,6 +86,14 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
 
+// The first stage placed this program in a temporary location for one run. Its folder stays: it
+// may be the system's temporary folder.
+void TFormSetup::DeleteOwnExecutable() const {
+  const std::string self = platform::OwnExecutablePath();
+  if (!platform::FileExists(self)) return;
+  DeleteNowOrAtRestart(systemFolders_.windows.empty() ? ResolveSystemFolders() : systemFolders_, self);
+}
+
 std::string TFormSetup::ChooseTempFolder() const {
   std::string folder = platform::TempPath();
   if (folder.empty()) folder = ExtractFilePath(platform::OwnExecutablePath());
@@ -109,6 +118,7 @@ void TFormSetup::FormDestroy() {
   supportDll_.Unload();
   package_.Close();
   if (supportFiles_) supportFiles_->DeleteExtractedFiles();
+  DeleteOwnExecutable();
 }
 
 }  // namespace corvane

@@ -109,6 +109,7 @@ class TFormSetup : public forms::TForm {
 
  private:
   void FormDestroy();
+  void DeleteOwnExecutable() const;
   std::string ChooseTempFolder() const;
   void ShowAboutBox();
 

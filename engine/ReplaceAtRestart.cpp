@@ -36,18 +36,19 @@ std::string ReplaceAtRestart(const TSystemFolders& folders, const std::string& t
 }
 
 void DeleteFileOrAtRestart(const TSystemFolders& folders, const std::string& path) {
-  if (!platform::FileExists(path)) return;
-  if (platform::RemoveFile(path)) {
-    RemoveEmptyFolders(ExtractFilePath(path));
-    return;
-  }
+  if (platform::FileExists(path) && DeleteNowOrAtRestart(folders, path)) RemoveEmptyFolders(ExtractFilePath(path));
+}
+
+bool DeleteNowOrAtRestart(const TSystemFolders& folders, const std::string& path) {
+  if (platform::RemoveFile(path)) return true;
   const std::string shortPath = ShortOrLongPath(path);
-  if (platform::MoveFileWithFlags(shortPath, "", platform::moveDelayUntilReboot)) return;
+  if (platform::MoveFileWithFlags(shortPath, "", platform::moveDelayUntilReboot)) return false;
   // Writing the key "NUL" would replace an earlier deletion: the section is rewritten whole, so
   // that the "NUL=" lines stand side by side.
   std::vector<std::string> lines = platform::ReadProfileSection(folders.wininitIni, kRenameSection);
   lines.push_back(std::string(kDeleteKey) + "=" + shortPath);
   platform::ReplaceProfileSection(folders.wininitIni, kRenameSection, lines);
+  return false;
 }
 
 void RemoveEmptyFolders(const std::string& folder) {

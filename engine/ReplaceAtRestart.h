@@ -16,6 +16,9 @@ std::string ReplaceAtRestart(const TSystemFolders& folders, const std::string& t
 // Deletes the file and the folders it leaves empty, or schedules its deletion at the next start
 // when it cannot be deleted now. Nothing happens when there is no such file.
 void DeleteFileOrAtRestart(const TSystemFolders& folders, const std::string& path);
+// Deletes an existing file now, or schedules its deletion at the next start; true when it is gone
+// now. Leaves its folder alone.
+bool DeleteNowOrAtRestart(const TSystemFolders& folders, const std::string& path);
 
 // Removes the folder (given with its trailing backslash) and then its parents, up to the first
 // one that cannot be removed: not empty, in use, or a root.
