@@ -70,8 +70,8 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
                 header_.removableDriveFolder),
       progressLines_(*this, LabelIdentity) {
   SetClientSize(kClientWidth, kClientHeight);
-  BtnInstall.SetDefault(true);
-  BtnProceed.SetDefault(true);
+  for (forms::TButton* button : {&BtnInstall, &BtnProceed, &BtnDone, &BtnRebootNow}) button->SetDefault(true);
+  BtnRebootLater.SetCancel(true);
   LabelHint.SetTransparent(true);
   LabelHint.SetWordWrap(true);
   for (forms::TLabel* centred : {&LabelDone, &LabelReboot}) {

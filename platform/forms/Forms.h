@@ -145,12 +145,16 @@ class TButton : public TControl {
   TButton(TForm& owner, std::string name) : TControl(owner, std::move(name), ControlKind::Button) {}
   bool Default() const { return default_; }
   void SetDefault(bool isDefault);
+  // Esc presses the form's cancel button.
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool cancel) { cancel_ = cancel; }
   std::function<void()> OnClick;
   // Runs OnClick as a press of the button would.
   void Click();
 
  private:
   bool default_ = false;
+  bool cancel_ = false;
 };
 
 class TCheckBox : public TControl {

@@ -18,17 +18,26 @@ bool IsPushButton(HWND window) {
   return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
-HWND DefaultButton(const TForm& form) {
+// The first visible, enabled button that `role` picks (Default for Enter, Cancel for Esc).
+HWND ButtonFor(const TForm& form, bool (TButton::*role)() const) {
   for (const auto& control : form.Controls()) {
     if (control->Kind() != ControlKind::Button || !control->Visible() || !control->Enabled()) continue;
-    if (static_cast<const TButton&>(*control).Default()) return reinterpret_cast<HWND>(control->Handle());
+    if ((static_cast<const TButton&>(*control).*role)()) return reinterpret_cast<HWND>(control->Handle());
   }
   return nullptr;
 }
 
 // Enter presses the focused button, else the form's default button.
 bool PressButtonForEnter(const TForm& form, HWND focused) {
-  HWND button = IsPushButton(focused) ? focused : DefaultButton(form);
+  HWND button = IsPushButton(focused) ? focused : ButtonFor(form, &TButton::Default);
+  if (!button) return false;
+  SendMessageA(button, BM_CLICK, 0, 0);
+  return true;
+}
+
+// Esc presses the form's cancel button.
+bool PressButtonForEscape(const TForm& form) {
+  HWND button = ButtonFor(form, &TButton::Cancel);
   if (!button) return false;
   SendMessageA(button, BM_CLICK, 0, 0);
   return true;
@@ -42,11 +51,20 @@ bool MoveFocusForTab(HWND formWindow, HWND focused) {
 }
 
 bool HandleDialogKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || (msg.wParam != VK_TAB && msg.wParam != VK_RETURN)) return false;
+  if (msg.message != WM_KEYDOWN) return false;
   HWND formWindow = GetAncestor(msg.hwnd, GA_ROOT);
   TForm* form = FormOf(formWindow);
   if (!form) return false;
-  return msg.wParam == VK_TAB ? MoveFocusForTab(formWindow, msg.hwnd) : PressButtonForEnter(*form, msg.hwnd);
+  switch (msg.wParam) {
+    case VK_TAB:
+      return MoveFocusForTab(formWindow, msg.hwnd);
+    case VK_RETURN:
+      return PressButtonForEnter(*form, msg.hwnd);
+    case VK_ESCAPE:
+      return PressButtonForEscape(*form);
+    default:
+      return false;
+  }
 }
 
 void Dispatch(const MSG& msg) {
