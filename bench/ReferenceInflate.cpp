@@ -20,9 +20,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "package/DosDateTime.h"
 #include "package/FolderContents.h"
 #include "package/PackageContents.h"
+#include "platform/DosDateTimeFields.h"
 #include "platform/host/HostPath.h"
 
 namespace {
@@ -140,14 +140,7 @@ timespec ModificationTime(std::uint32_t dosDateTime) {
     localtime_r(&now, &local);
     return local.tm_gmtoff;
   }();
-  const TDosDateTime time = DecodeDosDateTime(dosDateTime);
-  std::tm fields{};
-  fields.tm_year = time.year - 1900;
-  fields.tm_mon = time.month - 1;
-  fields.tm_mday = time.day;
-  fields.tm_hour = time.hour;
-  fields.tm_min = time.minute;
-  fields.tm_sec = time.second;
+  std::tm fields = platform::ToCalendarTime(platform::DecodeDosDateTime(dosDateTime));
   return {timegm(&fields) - utcOffset, 0};
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-// DOS date-times, as the package stores time stamps: the date in the high 16 bits (years since
-// 1980 in bits 9-15, month 5-8, day 0-4), the time in the low 16 bits (hours 11-15, minutes 5-10,
-// seconds / 2 in 0-4).
+// DOS date-times (DosDateTimeFields.h) in local time, to and from FileTimes.
 
 #include <cstdint>
 #include <optional>

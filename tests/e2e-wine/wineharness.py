@@ -35,6 +35,26 @@ def shared_session() -> winesession.Session:
     return session
 
 
+def start_program(session: winesession.Session, command: list[str], log: Path) -> subprocess.Popen:
+    """Starts a Windows program in the session, with its output appended to the log."""
+    with log.open("ab") as output:
+        return subprocess.Popen(["wine", *command], env=session.env(), stdin=subprocess.DEVNULL, stdout=output,
+                                stderr=subprocess.STDOUT)
+
+
+def start_setup(session: winesession.Session, log: Path, *arguments: str) -> subprocess.Popen:
+    """Starts a copy of CorvaneSetup.exe in the prefix's temporary folder, as the launcher would:
+    the runtime deletes its own executable when it ends."""
+    shutil.copyfile(SETUP_EXE, session.temp_unix / SETUP_EXE.name)
+    return start_program(session, [session.temp_windows + "\\" + SETUP_EXE.name, *arguments], log)
+
+
+def end_process(process: subprocess.Popen):
+    if process.poll() is None:
+        process.kill()
+        process.wait(TIMEOUT)
+
+
 def windows_path(path: Path) -> str:
     """The path under which Wine programs see a Linux path (drive Z: is the Linux root)."""
     return "Z:" + str(path.resolve()).replace("/", "\\")
@@ -48,23 +68,19 @@ class WineTestCase(unittest.TestCase):
         cls.session = shared_session()
 
     def start_setup(self, *arguments: str) -> subprocess.Popen:
-        """Starts a copy of CorvaneSetup.exe in the prefix's temporary folder, as the launcher would:
-        the runtime deletes its own executable when it ends."""
-        copy = self.session.temp_unix / SETUP_EXE.name
-        shutil.copyfile(SETUP_EXE, copy)
-        log = (SESSION_FOLDER / f"{self.id()}.log").open("ab")
-        self.addCleanup(log.close)
-        process = subprocess.Popen(["wine", self.session.temp_windows + "\\" + SETUP_EXE.name, *arguments],
-                                   env=self.session.env(), stdin=subprocess.DEVNULL, stdout=log,
-                                   stderr=subprocess.STDOUT)
-        self.addCleanup(self.end_process, process)
+        """Starts a copy of CorvaneSetup.exe, which ends when the test does at the latest."""
+        process = start_setup(self.session, self.log_path(), *arguments)
+        self.addCleanup(end_process, process)
         return process
 
-    @staticmethod
-    def end_process(process: subprocess.Popen):
-        if process.poll() is None:
-            process.kill()
-            process.wait(TIMEOUT)
+    def start_program(self, *command: str) -> subprocess.Popen:
+        """Starts a Windows program, which ends when the test does at the latest."""
+        process = start_program(self.session, list(command), self.log_path())
+        self.addCleanup(end_process, process)
+        return process
+
+    def log_path(self) -> Path:
+        return self.session.folder / f"{self.id()}.log"
 
     def probe(self, *arguments: str) -> tuple[int, object]:
         """Runs the window probe with the arguments; returns its exit code and its JSON output."""

@@ -8,6 +8,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from regedit4 import Registry
+
 BIN = Path(os.environ.get("CORVANE_BIN", Path(__file__).resolve().parents[2] / "build" / "host" / "bin"))
 
 
@@ -47,10 +49,24 @@ class Machine:
                               capture_output=True, text=True, timeout=120)
 
     def dialogs(self) -> list[dict]:
-        log = self.root / "dialogs.log"
+        return self._json_lines("dialogs.log")
+
+    def shell_requests(self) -> list[dict]:
+        return self._json_lines("shell.log")
+
+    def _json_lines(self, name: str) -> list[dict]:
+        log = self.root / name
         if not log.exists():
             return []
         return [json.loads(line) for line in log.read_text(encoding="latin-1").splitlines() if line.strip()]
+
+    def registry(self) -> Registry:
+        return Registry((self.root / "registry.reg").read_text(encoding="cp1252"))
+
+    def configure(self, machine_ini: str):
+        """Writes machine.ini before the first run; keys it leaves out take their defaults."""
+        self.root.mkdir(parents=True, exist_ok=True)
+        (self.root / "machine.ini").write_text(machine_ini)
 
     def path(self, windows_path: str) -> Path:
         """The Linux path of a Windows path on drive C: of the machine (exact case)."""

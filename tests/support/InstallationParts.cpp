@@ -2,25 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include "folders/Paths.h"
+#include "folders/SystemFolders.h"
+#include "support/FreshMachine.h"
 #include "support/MachineFiles.h"
+#include "support/TextLines.h"
 
 namespace corvane::test {
 
-TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names) {
+TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names, std::size_t supportCount) {
   std::vector<TPackagedFile> files;
   for (const std::string& name : names) files.emplace_back().name = name;
-  return TPackagedFiles(std::move(files), 0);
+  return TPackagedFiles(std::move(files), supportCount);
+}
+
+std::string InstallationParts::UseFreshMachine(const std::string& machineIni) {
+  const std::string folder = test::UseFreshMachine(machineIni);
+  systemFolders = ResolveSystemFolders();
+  return folder;
+}
+
+void InstallationParts::UseApplicationFolder(const std::string& folder) {
+  specialFolders.Add("%APPFOLDER%", {"Program folder", folder, false});
+  context.applicationFolder = folder;
+}
+
+void InstallationParts::OpenLog(const std::string& path) {
+  ASSERT_TRUE(CreateFolderChain(ExtractFilePath(path))) << path;
+  context.logPath = path;
+  context.log.Create(path);
 }
 
 std::vector<std::string> InstallationParts::LogLines() {
   context.log.Close();
-  const std::string text = ReadMachineFile(context.logPath);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "the last line is ended";
-  return lines;
+  return EndedLines(ReadMachineFile(context.logPath), "\r\n");
 }
 
 }  // namespace corvane::test

@@ -4,6 +4,7 @@
 // sections, messages, product and special folders it needs. The expander reads `packagePath` and
 // the removable-drive fields by reference, so a test may change them later.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,14 +15,22 @@
 
 namespace corvane::test {
 
-// A packaged file table of these names, without support files and not yet installed.
-TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names);
+// A packaged file table of these names, not yet installed; the first `supportCount` are support
+// files.
+TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names, std::size_t supportCount = 0);
 
 struct InstallationParts {
   explicit InstallationParts(TProgressDisplay& progress) : progress(progress) {}
   InstallationParts(const InstallationParts&) = delete;
   InstallationParts& operator=(const InstallationParts&) = delete;
 
+  // Puts a fresh machine in use (see test::UseFreshMachine) and takes its system folders;
+  // returns the machine's folder.
+  std::string UseFreshMachine(const std::string& machineIni = "");
+  // %APPFOLDER% names `folder`, the run's application folder.
+  void UseApplicationFolder(const std::string& folder);
+  // Creates the log at `path`, with the folders it lies in.
+  void OpenLog(const std::string& path);
   // Closes the log and returns its lines; fails the test unless every line ends with CR LF.
   std::vector<std::string> LogLines();
 
@@ -46,19 +55,7 @@ struct InstallationParts {
                                .product = product,
                                .expander = expander,
                                .systemFolders = systemFolders,
-                               .progress = progress,
-                               .mainCaption = {},
-                               .copyList = {},
-                               .shortcutList = {},
-                               .webShortcutList = {},
-                               .desktopShortcut = {},
-                               .registerList = {},
-                               .installedFiles = {},
-                               .previousFiles = {},
-                               .registryEntries = {},
-                               .applicationFolder = {},
-                               .logPath = {},
-                               .log = {}};
+                               .progress = progress};
 };
 
 }  // namespace corvane::test

@@ -1,5 +1,7 @@
 #include "support/RecordingScriptSink.h"
 
+#include "package/HexText.h"
+
 namespace corvane::test {
 namespace {
 
@@ -18,16 +20,6 @@ std::string RootLabel(platform::RegKey root) {
 
 std::string Where(const TScriptKey& key) { return RootLabel(key.root) + " " + key.subkey; }
 
-std::string Hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : bytes) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
-  return hex;
-}
-
 }  // namespace
 
 void RecordingScriptSink::CreateKey(const TScriptKey& key) { events.push_back("create " + Where(key)); }
@@ -41,7 +33,7 @@ void RecordingScriptSink::SetDWord(const TScriptKey& key, const std::string& nam
 }
 
 void RecordingScriptSink::SetBinary(const TScriptKey& key, const std::string& name, std::string_view bytes) {
-  events.push_back("binary " + Where(key) + " [" + name + "] = " + Hex(bytes));
+  events.push_back("binary " + Where(key) + " [" + name + "] = " + HexText(bytes));
 }
 
 void RecordingScriptSink::RecordForRemoval(const std::string& entry) { events.push_back("record " + entry); }

@@ -85,11 +85,18 @@ int ReadMessageBox(const Request& request) {
 int AnswerMessageBox(const Request& request) {
   HWND box = WaitFor(request.timeoutMs, [] { return FirstWindow(MessageBoxes()); });
   if (!box) return NotFound("message box");
-  HWND button = MessageBoxButton(box, request.button);
-  if (!button) return NotFound("button " + request.button);
+  HWND button = MessageBoxButton(box, request.argument);
+  if (!button) return NotFound("button " + request.argument);
   json described = DescribeMessageBox(box);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
   return Print(described, kFound);
+}
+
+int ShowShortPath(const Request& request) {
+  char shortPath[MAX_PATH + 1];
+  const DWORD length = GetShortPathNameA(request.argument.c_str(), shortPath, sizeof shortPath);
+  if (length == 0 || length > MAX_PATH) return NotFound("path " + Utf8FromAnsi(request.argument));
+  return Print({{"path", Utf8FromAnsi(request.argument)}, {"short", Utf8FromAnsi(shortPath)}}, kFound);
 }
 
 }  // namespace probe

@@ -19,7 +19,7 @@ struct Request {
   WindowFilter windows;
   std::optional<std::string> controlName;
   std::optional<std::string> controlText;
-  std::string button;
+  std::string argument;  // the button to answer with, or the path to shorten
   unsigned timeoutMs = 10000;
 };
 
@@ -28,5 +28,7 @@ int WaitForWindow(const Request& request);
 int ClickControl(const Request& request);
 int ReadMessageBox(const Request& request);
 int AnswerMessageBox(const Request& request);
+// The system's short (8.3) form of an existing path, as the runtime would get it.
+int ShowShortPath(const Request& request);
 
 }  // namespace probe

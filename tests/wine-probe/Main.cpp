@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "       wine-probe click  (--name N | --text T) [--class C] [--title T] [--timeout SECONDS]\n"
     "       wine-probe msgbox [--timeout SECONDS]\n"
     "       wine-probe answer OK|Cancel|Yes|No [--timeout SECONDS]\n"
+    "       wine-probe shortpath PATH\n"
     "Prints JSON. Exit code 0: found (and done); 1: not found within the timeout (default 10 s);\n"
     "2: bad command line.\n";
 
@@ -25,7 +26,7 @@ using Command = int (*)(const Request&);
 
 const std::map<std::string, Command> kCommands{
     {"list", ListWindows},       {"wait", WaitForWindow},      {"click", ClickControl},
-    {"msgbox", ReadMessageBox}, {"answer", AnswerMessageBox},
+    {"msgbox", ReadMessageBox}, {"answer", AnswerMessageBox}, {"shortpath", ShowShortPath},
 };
 
 bool ApplyOption(Request& request, const std::string& option, const std::string& value) {
@@ -51,9 +52,9 @@ std::optional<Request> ParseRequest(int argc, char** argv) {
   Request request;
   request.command = argv[1];
   int next = 2;
-  if (request.command == "answer") {
+  if (request.command == "answer" || request.command == "shortpath") {
     if (argc < 3) return std::nullopt;
-    request.button = argv[next++];
+    request.argument = argv[next++];
   }
   for (; next + 1 < argc; next += 2)
     if (!ApplyOption(request, argv[next], Utf8FromAnsi(argv[next + 1]))) return std::nullopt;

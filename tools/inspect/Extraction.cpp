@@ -9,8 +9,8 @@
 #include <optional>
 #include <variant>
 
-#include "package/DosDateTime.h"
 #include "package/FolderItems.h"
+#include "platform/DosDateTimeFields.h"
 #include "tools/inspect/FileData.h"
 #include "tools/inspect/FolderWalk.h"
 #include "tools/inspect/Progress.h"
@@ -71,15 +71,9 @@ bool IsSafeName(const std::string& name) {
 }
 
 std::optional<std::time_t> LocalTimeOf(std::uint32_t dosDateTime) {
-  const TDosDateTime time = DecodeDosDateTime(dosDateTime);
+  const platform::DosDateTimeFields time = platform::DecodeDosDateTime(dosDateTime);
   if (!time.IsValid()) return std::nullopt;
-  std::tm local{};
-  local.tm_year = time.year - 1900;
-  local.tm_mon = time.month - 1;
-  local.tm_mday = time.day;
-  local.tm_hour = time.hour;
-  local.tm_min = time.minute;
-  local.tm_sec = time.second;
+  std::tm local = platform::ToCalendarTime(time);
   local.tm_isdst = -1;  // whatever daylight saving time says for that day
   const std::time_t seconds = std::mktime(&local);
   if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "package/DosDateTime.h"
+#include "platform/DosDateTimeFields.h"
 
 namespace corvane {
 
@@ -14,7 +14,7 @@ std::string Hex32(std::uint32_t value) {
 }
 
 std::string DosDateTimeText(std::uint32_t value) {
-  const TDosDateTime time = DecodeDosDateTime(value);
+  const platform::DosDateTimeFields time = platform::DecodeDosDateTime(value);
   if (!time.IsValid()) return Hex32(value);
   char text[20];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour,

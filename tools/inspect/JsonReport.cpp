@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "package/FolderItems.h"
+#include "package/HexText.h"
 #include "package/RegistryScript.h"
 #include "tools/inspect/Formatting.h"
 
@@ -11,16 +12,6 @@ namespace corvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string HexBytes(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : bytes) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0x0F];
-  }
-  return hex;
-}
 
 Json FileIndexOrNull(std::uint16_t index) { return index == kNoFileIndex ? Json() : Json(index); }
 
@@ -38,7 +29,7 @@ class TOperationList : public TRegistryScriptSink {
     Add("setDWord", key, name)["data"] = value;
   }
   void SetBinary(const TScriptKey& key, const std::string& name, std::string_view bytes) override {
-    Add("setBinary", key, name)["data"] = HexBytes(bytes);
+    Add("setBinary", key, name)["data"] = HexText(bytes);
   }
   void RecordForRemoval(const std::string& entry) override {
     operations.push_back({{"operation", "recordForRemoval"}, {"entry", Text(entry)}});

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "package/DosDateTime.h"
+#include "platform/DosDateTimeFields.h"
 #include "platform/Errors.h"
 
 namespace corvane {
@@ -20,10 +20,6 @@ std::optional<year_month_day> ValidDate(int y, int m, int d) {
   year_month_day date{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
   if (!date.ok()) return std::nullopt;
   return date;
-}
-
-TDosDateTime FromCalendar(const std::tm& time) {
-  return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
 }
 
 }  // namespace
@@ -49,10 +45,10 @@ std::optional<std::uint32_t> ParseDosDateTime(std::string_view text) {
   static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2}))");
   std::cmatch match;
   if (!std::regex_match(text.begin(), text.end(), match, pattern)) return std::nullopt;
-  const TDosDateTime time{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
-                          std::stoi(match[4]), std::stoi(match[5]), std::stoi(match[6])};
+  const platform::DosDateTimeFields time{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
+                                         std::stoi(match[4]), std::stoi(match[5]), std::stoi(match[6])};
   if (!time.IsValid()) return std::nullopt;
-  return EncodeDosDateTime(time);
+  return platform::EncodeDosDateTime(time);
 }
 
 std::uint32_t DosDateTimeOfFile(const std::filesystem::path& path) {
@@ -62,11 +58,13 @@ std::uint32_t DosDateTimeOfFile(const std::filesystem::path& path) {
   std::time_t seconds = system_clock::to_time_t(file_clock::to_sys(written));
   std::tm local{};
   localtime_r(&seconds, &local);
-  if (local.tm_year + 1900 < TDosDateTime::kFirstYear)
-    return EncodeDosDateTime({TDosDateTime::kFirstYear, 1, 1, 0, 0, 0});
-  if (local.tm_year + 1900 > TDosDateTime::kLastYear)
-    return EncodeDosDateTime({TDosDateTime::kLastYear, 12, 31, 23, 59, 58});
-  return EncodeDosDateTime(FromCalendar(local));
+  using platform::DosDateTimeFields;
+  const DosDateTimeFields fields = platform::FromCalendarTime(local);
+  if (fields.year < DosDateTimeFields::kFirstYear)
+    return platform::EncodeDosDateTime({DosDateTimeFields::kFirstYear, 1, 1, 0, 0, 0});
+  if (fields.year > DosDateTimeFields::kLastYear)
+    return platform::EncodeDosDateTime({DosDateTimeFields::kLastYear, 12, 31, 23, 59, 58});
+  return platform::EncodeDosDateTime(fields);
 }
 
 }  // namespace corvane

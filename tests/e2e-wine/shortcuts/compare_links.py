@@ -9,37 +9,18 @@ Exit code 77 (skipped) when lnkinfo is missing.
 
 import os
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "e2e"))
 import winesession  # noqa: E402
+from lnkfields import link_fields  # noqa: E402
 
 SKIPPED = 77
-# lnkinfo's names of what TShellLink sets. lnkinfo 20181227 shows the file size as its "Show Window
-# value", so the show command is read from the header itself.
+# lnkinfo's names of what TShellLink sets.
 FIELDS = ["Local path", "Working directory", "Command line arguments", "Description", "Icon location",
           "Icon index"]
-SHOW_COMMAND_AT = 60
-
-
-def lnkinfo_fields(path: Path) -> dict:
-    output = subprocess.run(["lnkinfo", str(path)], capture_output=True, text=True, timeout=60, check=True).stdout
-    fields = {}
-    for line in output.splitlines():
-        name, separator, value = line.partition(":")
-        if separator:
-            fields.setdefault(name.strip(), value.strip())
-    return fields
-
-
-def show_command(path: Path) -> str:
-    return str(int.from_bytes(path.read_bytes()[SHOW_COMMAND_AT:SHOW_COMMAND_AT + 4], "little"))
-
-
-def link_fields(path: Path) -> dict:
-    return dict(lnkinfo_fields(path), **{"show command": show_command(path)})
 
 
 def main(arguments: list[str]) -> int:

@@ -41,7 +41,7 @@ TEST_F(FileCopyTest, DataIsStreamedInPiecesThatMoveTheGauge) {
   EXPECT_EQ(test::ReadMachineFile("C:\\Program Files\\Orchard\\data\\big.bin"), content);
   EXPECT_EQ(LastWriteDosDateTime("C:\\Program Files\\Orchard\\data\\big.bin"), kPackagedTime);
   EXPECT_EQ(GaugePosition(), 200'000);
-  EXPECT_EQ(progress.MessageRuns(), 4) << "three full pieces of 65,536 bytes and the rest";
+  EXPECT_EQ(progress.messageRuns, 4) << "three full pieces of 65,536 bytes and the rest";
   EXPECT_EQ(context.registerList, std::vector<std::string>{"C:\\Program Files\\Orchard\\data\\big.bin"});
   EXPECT_FALSE(RestartRequired());
 }

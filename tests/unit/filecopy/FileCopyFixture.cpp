@@ -2,10 +2,8 @@
 
 #include <zlib.h>
 
-#include "folders/SystemFolders.h"
 #include "platform/DosDateTime.h"
 #include "platform/Files.h"
-#include "support/FreshMachine.h"
 #include "support/MachineFiles.h"
 #include "support/WrittenPackage.h"
 
@@ -42,8 +40,7 @@ TPackagedFile TableEntry(const TFixtureFile& file, std::int32_t offset) {
 }  // namespace
 
 void FileCopyTest::Prepare(const std::vector<TFixtureFile>& files, std::size_t supportCount, const std::string& machineIni) {
-  test::UseFreshMachine(machineIni);
-  parts.systemFolders = ResolveSystemFolders();
+  parts.UseFreshMachine(machineIni);
   parts.messages = TMessageTable(MessageText());
   parts.product.company = "Orchard Soft";
   parts.product.texts.companyContact = kCompanyContact;

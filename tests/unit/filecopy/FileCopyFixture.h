@@ -7,21 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/InstallationContext.h"
-#include "package/DosDateTime.h"
+#include "platform/DosDateTimeFields.h"
 #include "support/InstallationParts.h"
+#include "support/ProgressDisplays.h"
 #include "tools/pack/PackageSpec.h"
 
 namespace corvane {
 
 // Time stamps are DOS date-times in local time.
-inline const std::uint32_t kPackagedTime = EncodeDosDateTime({2024, 3, 15, 10, 20, 30});
+inline const std::uint32_t kPackagedTime = platform::EncodeDosDateTime({2024, 3, 15, 10, 20, 30});
 
 inline constexpr const char* kCompanyContact = "Orchard Soft (www.orchard.example)";
 
@@ -34,31 +34,6 @@ struct TFixtureFile {
   std::string content;
   std::uint32_t dosDateTime;
   std::optional<FileVersion> version;  // none: the package has no version for it
-};
-
-class TRecordingLine : public TProgressLine {
- public:
-  void SetCaption(const std::string&) override {}
-  void SetMaximum(std::int64_t) override {}
-  void SetPosition(std::int64_t position) override { position_ = position; }
-  std::int64_t Position() const override { return position_; }
-
- private:
-  std::int64_t position_ = 0;
-};
-
-class TRecordingProgress : public TProgressDisplay {
- public:
-  TProgressLine& AddProgressLine(const std::string&) override { return lines_.emplace_back(); }
-  void RemoveProgressLines() override { lines_.clear(); }
-  void ProcessMessages() override { ++messageRuns_; }
-  void RepaintWindows() override {}
-
-  int MessageRuns() const { return messageRuns_; }
-
- private:
-  std::deque<TRecordingLine> lines_;
-  int messageRuns_ = 0;
 };
 
 class FileCopyTest : public ::testing::Test {
@@ -82,7 +57,7 @@ class FileCopyTest : public ::testing::Test {
   // The names in a folder that begin with "tsl" and end with ".tmp".
   static std::vector<std::string> TemporaryFilesIn(const std::string& folder);
 
-  TRecordingProgress progress;
+  test::RecordingProgress progress;
   test::InstallationParts parts{progress};
   TInstallationContext& context = parts.context;
 

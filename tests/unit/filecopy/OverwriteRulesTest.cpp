@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kTarget = "C:\\App\\lib.dll";
 constexpr const char* kPackagedContent = "new content";
-const std::uint32_t kDayBefore = EncodeDosDateTime({2024, 3, 14, 10, 20, 30});
-const std::uint32_t kDayAfter = EncodeDosDateTime({2024, 3, 16, 10, 20, 30});
+const std::uint32_t kDayBefore = platform::EncodeDosDateTime({2024, 3, 14, 10, 20, 30});
+const std::uint32_t kDayAfter = platform::EncodeDosDateTime({2024, 3, 16, 10, 20, 30});
 
 enum class Existing { Identical, Unversioned, Versioned1234 };
 

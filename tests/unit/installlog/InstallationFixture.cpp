@@ -1,8 +1,5 @@
 #include "InstallationFixture.h"
 
-#include "folders/SystemFolders.h"
-#include "support/FreshMachine.h"
-
 namespace corvane {
 namespace {
 
@@ -14,37 +11,23 @@ std::string MessageText() {
   return text;
 }
 
-TPackagedFile Packaged(const std::string& name) {
-  TPackagedFile file;
-  file.name = name;
-  return file;
-}
-
 }  // namespace
 
-TProgressLine& TNoProgress::AddProgressLine(const std::string& caption) {
-  ADD_FAILURE() << "progress line \"" << caption << "\" added";
-  throw Exception("no progress lines here");
-}
-
 void InstallationTest::SetUp() {
-  test::UseFreshMachine();
-  systemFolders = ResolveSystemFolders();
-  messages = TMessageTable(MessageText());
-  sections.files = TPackagedFiles(
-      {Packaged("Pear.ico"), Packaged("PearWriter.exe"), Packaged("PearWriter.hlp"), Packaged("UnTessel.exe"),
-       Packaged("UnTesselV.exe")},
-      1);
-  specialFolders.Add("%APPFOLDER%", {"Program folder", kApplicationFolder, false});
-  specialFolders.Add("%APPCOMMONFOLDER%", {"Shared files", "C:\\Program Files\\Common Files\\Orchard", true});
-  specialFolders.Add("%APPMENU%", {"Menu folder", systemFolders.programs + "\\Pear Writer", false});
+  parts.UseFreshMachine();
+  parts.messages = TMessageTable(MessageText());
+  parts.sections.files =
+      test::PackagedFileNames({"Pear.ico", "PearWriter.exe", "PearWriter.hlp", "UnTessel.exe", "UnTesselV.exe"}, 1);
+  parts.UseApplicationFolder(kApplicationFolder);
+  parts.specialFolders.Add("%APPCOMMONFOLDER%", {"Shared files", "C:\\Program Files\\Common Files\\Orchard", true});
+  parts.specialFolders.Add("%APPMENU%", {"Menu folder", parts.systemFolders.programs + "\\Pear Writer", false});
   SetProduct("Orchard Soft", "https://orchard.example", "Pear Writer", "https://orchard.example/pear", "2.5.1");
-  context.applicationFolder = kApplicationFolder;
 }
 
 void InstallationTest::SetProduct(const std::string& company, const std::string& companyWebAddress,
                                   const std::string& name, const std::string& productWebAddress,
                                   const std::string& version) {
+  TProductIdentity& product = parts.product;
   product.company = company;
   product.companyWebAddress = companyWebAddress;
   product.productName = name;

@@ -8,11 +8,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/InstallationContext.h"
-#include "folders/SpecialFolders.h"
-#include "folders/SystemFolderList.h"
+#include "support/InstallationParts.h"
+#include "support/ProgressDisplays.h"
 
 namespace corvane {
 
@@ -25,15 +24,6 @@ inline constexpr std::uint16_t kVistaUninstallerFile = 4;
 
 inline constexpr const char* kApplicationFolder = "C:\\Program Files\\Orchard\\Pear Writer";
 
-// The log and uninstall steps show no progress; a line added fails the test.
-class TNoProgress : public TProgressDisplay {
- public:
-  TProgressLine& AddProgressLine(const std::string& caption) override;
-  void RemoveProgressLines() override {}
-  void ProcessMessages() override {}
-  void RepaintWindows() override {}
-};
-
 class InstallationTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -41,43 +31,11 @@ class InstallationTest : public ::testing::Test {
   void SetProduct(const std::string& company, const std::string& companyWebAddress, const std::string& name,
                   const std::string& productWebAddress, const std::string& version);
   // The installed path of a packaged file.
-  void Install(std::uint16_t file, const std::string& path) { sections.files.At(file).installedPath = path; }
+  void Install(std::uint16_t file, const std::string& path) { parts.sections.files.At(file).installedPath = path; }
 
-  TPackageStream package;
-  TPackageSections sections;
-  TSupportFiles supportFiles{"C:\\Users\\user\\AppData\\Local\\Temp\\"};
-  TMessageTable messages;
-  TProductIdentity product;
-  TSystemFolders systemFolders;
-  TSpecialFolders specialFolders;
-  TSystemFolderList systemFolderList;
-  std::string packagePath = "D:\\Setup\\PearWriter.exe";
-  bool removableDrivePath = false;
-  std::string removableDriveFolder;
-  TPlaceholderExpander expander{systemFolders, specialFolders,     systemFolderList,
-                                packagePath,   removableDrivePath, removableDriveFolder};
-
-  TNoProgress progress;
-  TInstallationContext context{.package = package,
-                               .sections = sections,
-                               .supportFiles = supportFiles,
-                               .messages = messages,
-                               .product = product,
-                               .expander = expander,
-                               .systemFolders = systemFolders,
-                               .progress = progress,
-                               .mainCaption = {},
-                               .copyList = {},
-                               .shortcutList = {},
-                               .webShortcutList = {},
-                               .desktopShortcut = {},
-                               .registerList = {},
-                               .installedFiles = {},
-                               .previousFiles = {},
-                               .registryEntries = {},
-                               .applicationFolder = {},
-                               .logPath = {},
-                               .log = {}};
+  test::NoProgress progress;  // the log and uninstall steps show none
+  test::InstallationParts parts{progress};
+  TInstallationContext& context = parts.context;
 };
 
 }  // namespace corvane

@@ -2,7 +2,6 @@
 
 #include "InstallationFixture.h"
 #include "folders/Paths.h"
-#include "support/MachineFiles.h"
 
 namespace corvane {
 namespace {
@@ -16,7 +15,7 @@ class LogHeaderTest : public InstallationTest {
   }
 
   void AddComponent(const std::string& name, bool selected, bool required) {
-    TComponentData& component = sections.components.emplace_back();
+    TComponentData& component = parts.sections.components.emplace_back();
     component.name = name;
     component.selected = selected;
     component.required = required;
@@ -25,14 +24,8 @@ class LogHeaderTest : public InstallationTest {
   // The header as the log holds it; fails the test unless every line ends with CR LF.
   std::vector<std::string> WrittenHeader() {
     context.log.Create(context.logPath);
-    WriteLogHeader(context, specialFolders);
-    context.log.Close();
-    const std::string text = test::ReadMachineFile(context.logPath);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-      lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the last line ends with CR LF";
+    WriteLogHeader(context, parts.specialFolders);
+    const std::vector<std::string> lines = parts.LogLines();
     for (const std::string& line : lines)
       EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare line break in \"" << line << "\"";
     return lines;
@@ -42,7 +35,7 @@ class LogHeaderTest : public InstallationTest {
 TEST_F(LogHeaderTest, WritesTheWholeHeaderOfARichPackage) {
   const std::string program = std::string(kApplicationFolder) + "\\PearWriter.exe";
   Install(kProgramFile, program);
-  sections.uninstallCommand = {kProgramFile, "/remove", false};
+  parts.sections.uninstallCommand = {kProgramFile, "/remove", false};
   AddComponent("Editor", true, true);
   AddComponent("Dictionaries", true, false);
   AddComponent("Spell checker", false, true);
@@ -78,7 +71,7 @@ TEST_F(LogHeaderTest, WritesTheWholeHeaderOfARichPackage) {
       "*C:\\Program Files\\Common Files\\Orchard",
       "%APPMENU%",
       "Menu folder",
-      systemFolders.programs + "\\Pear Writer",
+      parts.systemFolders.programs + "\\Pear Writer",
       "4",
       "Editor",
       "SR",
@@ -109,9 +102,9 @@ TEST_F(LogHeaderTest, UninstallCommandLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sections.files.At(0).installedPath = c.installedPath;  // file 0 stands for "no command"
+    parts.sections.files.At(0).installedPath = c.installedPath;  // file 0 stands for "no command"
     Install(kProgramFile, c.installedPath);
-    sections.uninstallCommand = {c.commandFile, c.parameters, false};
+    parts.sections.uninstallCommand = {c.commandFile, c.parameters, false};
     const std::vector<std::string> lines = WrittenHeader();
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[19], c.expected);

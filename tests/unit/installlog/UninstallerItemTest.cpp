@@ -33,17 +33,14 @@ TEST_F(UninstallerItemTest, TheWindowsVersionChoosesTheUninstaller) {
     EXPECT_EQ(item.overwriteRule, orOlder);
     EXPECT_FALSE(item.keptAtUninstall);
     EXPECT_FALSE(item.registerFile);
-    EXPECT_EQ(sections.files.At(c.file).installedPath, c.targetPath);
+    EXPECT_EQ(parts.sections.files.At(c.file).installedPath, c.targetPath);
     const std::uint16_t other = c.file == kVistaUninstallerFile ? kClassicUninstallerFile : kVistaUninstallerFile;
-    EXPECT_EQ(sections.files.At(other).installedPath, "") << "the other uninstaller is not installed";
+    EXPECT_EQ(parts.sections.files.At(other).installedPath, "") << "the other uninstaller is not installed";
   }
 }
 
 TEST_F(UninstallerItemTest, APackageWithoutBothUninstallersIsCorrupt) {
-  std::vector<TPackagedFile> files(2);
-  files[0].name = "Pear.ico";
-  files[1].name = "UnTesselV.exe";
-  sections.files = TPackagedFiles(std::move(files), 1);
+  parts.sections.files = test::PackagedFileNames({"Pear.ico", "UnTesselV.exe"}, 1);
   EXPECT_THROW(MakeUninstallerItem(context), ECorruptPackage);
 }
 

@@ -1,12 +1,15 @@
-#include "package/DosDateTime.h"
+#include "platform/DosDateTimeFields.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+#include <utility>
+#include <vector>
+
+namespace corvane::platform {
 namespace {
 
 TEST(DosDateTime, DecodesTheFieldsAndEncodesThemBack) {
-  const TDosDateTime time = DecodeDosDateTime(0x586F4BC5);
+  const DosDateTimeFields time = DecodeDosDateTime(0x586F4BC5);
   EXPECT_EQ((std::vector<int>{time.year, time.month, time.day, time.hour, time.minute, time.second}),
             (std::vector<int>{2024, 3, 15, 9, 30, 10}));
   EXPECT_TRUE(time.IsValid());
@@ -22,5 +25,13 @@ TEST(DosDateTime, BitsThatNameNoDayOrTimeAreInvalid) {
   for (const auto& [name, value] : cases) EXPECT_FALSE(DecodeDosDateTime(value).IsValid()) << name;
 }
 
+TEST(DosDateTime, ACalendarTimeCountsYearsFrom1900AndMonthsFrom0) {
+  const std::tm time = ToCalendarTime(DecodeDosDateTime(0x586F4BC5));
+  EXPECT_EQ((std::vector<int>{time.tm_year, time.tm_mon, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec,
+                              time.tm_isdst}),
+            (std::vector<int>{124, 2, 15, 9, 30, 10, 0}));
+  EXPECT_EQ(EncodeDosDateTime(FromCalendarTime(time)), 0x586F4BC5u);
+}
+
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -3,31 +3,12 @@
 #include <ostream>
 
 #include "engine/RegistryKey.h"
-#include "folders/Paths.h"
 #include "platform/SystemErrors.h"
 #include "support/FreshMachine.h"
-#include "support/MachineFiles.h"
+#include "support/TextLines.h"
 #include "tools/pack/MessageTable.h"
 
 namespace corvane::test {
-namespace {
-
-TPackagedFile Packaged(const std::string& name) {
-  TPackagedFile file;
-  file.name = name;
-  return file;
-}
-
-std::vector<std::string> SplitLines(const std::string& text, const std::string& lineEnd) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(lineEnd, start)) != std::string::npos; start = end + lineEnd.size())
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "the last line is ended";
-  return lines;
-}
-
-}  // namespace
 
 StoredValue Text(const std::string& text) { return {platform::regSz, text + '\0'}; }
 
@@ -54,27 +35,17 @@ void WriteText(platform::RegKey root, const std::string& key, const std::string&
 }
 
 void EngineTest::Prepare(const std::string& machineIni) {
-  machineFolder = UseFreshMachine(machineIni);
-  systemFolders = ResolveSystemFolders();
-  messages = TMessageTable(EncodeMessageTable(BuiltInMessages()));
-  sections.files = TPackagedFiles(
-      {Packaged("Viewer.exe"), Packaged("Editor.exe"), Packaged("Document.ico"), Packaged("Helper.dll")}, 0);
-  specialFolders.Add("%APPFOLDER%", {"Program folder", kAppFolder, false});
-  context.applicationFolder = kAppFolder;
-  context.logPath = std::string(kAppFolder) + "\\Tessel.log";
-  ASSERT_TRUE(CreateFolderChain(kAppFolder));
-  context.log.Create(context.logPath);
+  machineFolder = parts.UseFreshMachine(machineIni);
+  parts.messages = TMessageTable(EncodeMessageTable(BuiltInMessages()));
+  parts.sections.files = PackagedFileNames({"Viewer.exe", "Editor.exe", "Document.ico", "Helper.dll"});
+  parts.UseApplicationFolder(kAppFolder);
+  parts.OpenLog(std::string(kAppFolder) + "\\Tessel.log");
 }
 
 void NonAdminEngineTest::SetUp() { Prepare(DefaultMachineIniWith({{"admin=1", "admin=0"}})); }
 
-std::vector<std::string> EngineTest::LogLines() {
-  context.log.Close();
-  return SplitLines(ReadMachineFile(context.logPath), "\r\n");
-}
-
 std::vector<std::string> EngineTest::ShellRequests() const {
-  return SplitLines(FreshMachine::ReadText(machineFolder + "/shell.log"), "\n");
+  return EndedLines(FreshMachine::ReadText(machineFolder + "/shell.log"), "\n");
 }
 
 }  // namespace corvane::test

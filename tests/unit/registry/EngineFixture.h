@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/InstallationContext.h"
-#include "folders/SpecialFolders.h"
-#include "folders/SystemFolderList.h"
 #include "platform/Registry.h"
+#include "support/InstallationParts.h"
+#include "support/ProgressDisplays.h"
 
 namespace corvane::test {
 
@@ -26,30 +25,6 @@ inline constexpr std::uint16_t kViewerFile = 0;
 inline constexpr std::uint16_t kEditorFile = 1;
 inline constexpr std::uint16_t kIconFile = 2;
 inline constexpr std::uint16_t kHelperFile = 3;
-
-class RecordingLine : public TProgressLine {
- public:
-  explicit RecordingLine(std::string caption) : caption(std::move(caption)) {}
-  void SetCaption(const std::string& text) override { caption = text; }
-  void SetMaximum(std::int64_t value) override { maximum = value; }
-  void SetPosition(std::int64_t value) override { positions.push_back(value); }
-  std::int64_t Position() const override { return positions.empty() ? 0 : positions.back(); }
-
-  std::string caption;
-  std::int64_t maximum = 0;
-  std::vector<std::int64_t> positions;  // every position set, in order
-};
-
-class RecordingProgress : public TProgressDisplay {
- public:
-  TProgressLine& AddProgressLine(const std::string& caption) override { return lines.emplace_back(caption); }
-  void RemoveProgressLines() override { lines.clear(); }
-  void ProcessMessages() override { ++messageRuns; }
-  void RepaintWindows() override {}
-
-  std::deque<RecordingLine> lines;
-  int messageRuns = 0;
-};
 
 // A value as the registry stores it.
 struct StoredValue {
@@ -72,47 +47,14 @@ class EngineTest : public ::testing::Test {
   void Prepare(const std::string& machineIni);
 
   // Gives the packaged file its installed path in this run.
-  void Install(std::uint16_t file, const std::string& path) { sections.files.At(file).installedPath = path; }
-  // The log written so far, closed.
-  std::vector<std::string> LogLines();
+  void Install(std::uint16_t file, const std::string& path) { parts.sections.files.At(file).installedPath = path; }
   // The machine's shell.log requests, one JSON text a line.
   std::vector<std::string> ShellRequests() const;
 
   std::string machineFolder;
-  TPackageStream package;
-  TPackageSections sections;
-  TSupportFiles supportFiles{"C:\\Users\\user\\AppData\\Local\\Temp\\"};
-  TMessageTable messages;
-  TProductIdentity product;
-  TSystemFolders systemFolders;
-  TSpecialFolders specialFolders;
-  TSystemFolderList systemFolderList;
-  std::string packagePath = "D:\\Setup\\Setup.exe";
-  bool removableDrivePath = false;
-  std::string removableDriveFolder;
-  TPlaceholderExpander expander{systemFolders, specialFolders,     systemFolderList,
-                                packagePath,   removableDrivePath, removableDriveFolder};
   RecordingProgress progress;
-  TInstallationContext context{.package = package,
-                               .sections = sections,
-                               .supportFiles = supportFiles,
-                               .messages = messages,
-                               .product = product,
-                               .expander = expander,
-                               .systemFolders = systemFolders,
-                               .progress = progress,
-                               .mainCaption = {},
-                               .copyList = {},
-                               .shortcutList = {},
-                               .webShortcutList = {},
-                               .desktopShortcut = {},
-                               .registerList = {},
-                               .installedFiles = {},
-                               .previousFiles = {},
-                               .registryEntries = {},
-                               .applicationFolder = {},
-                               .logPath = {},
-                               .log = {}};
+  InstallationParts parts{progress};
+  TInstallationContext& context = parts.context;
 };
 
 // The same context on a machine whose account has no administrator rights.

@@ -55,7 +55,7 @@ class FileTypesTest : public EngineTest {
     Install(kEditorFile, kEditor);
     Install(kIconFile, kIcon);
   }
-  void Add(TFileType fileType) { sections.fileTypes.push_back({fileType.extension, std::move(fileType)}); }
+  void Add(TFileType fileType) { parts.sections.fileTypes.push_back({fileType.extension, std::move(fileType)}); }
 };
 
 TEST_F(FileTypesTest, AnExtensionOfAnotherClassChangesThatClassAndLogsWhatItHeldBefore) {
@@ -72,7 +72,7 @@ TEST_F(FileTypesTest, AnExtensionOfAnotherClassChangesThatClassAndLogsWhatItHeld
   EXPECT_EQ(DefaultOf("Existing.Class\\DefaultIcon"), Text(kIcon + ",2"));
   EXPECT_EQ(DefaultOf("Existing.Class\\shell\\open\\command"), Text("\"" + kViewer + "\" \"%1\""));
   EXPECT_EQ(DefaultOf("Existing.Class\\shell\\Edit\\command"), Text("\"" + kEditor + "\" "));
-  EXPECT_EQ(LogLines(), (std::vector<std::string>{".cvd", "Old description", "Corvane Document", "old.ico,1",
+  EXPECT_EQ(parts.LogLines(), (std::vector<std::string>{".cvd", "Old description", "Corvane Document", "old.ico,1",
                                                   kIcon + ",2", "open", "old.exe %1", "\"" + kViewer + "\" \"%1\"",
                                                   "Edit", "", "\"" + kEditor + "\" ", "%", "%%%"}));
   ASSERT_EQ(progress.lines.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(FileTypesTest, EachFileTypeGetsTheRecordItsStateCallsFor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& [key, text] : c.defaultsBefore) WriteText(hkeyClassesRoot, key, "", text);
-    sections.fileTypes.clear();
+    parts.sections.fileTypes.clear();
     Add(c.fileType);
     context.log.Close();
     context.log.Create(context.logPath);
@@ -166,7 +166,7 @@ TEST_F(FileTypesTest, EachFileTypeGetsTheRecordItsStateCallsFor) {
 
     std::vector<std::string> expected = c.record;
     expected.push_back("%%%");
-    EXPECT_EQ(LogLines(), expected);
+    EXPECT_EQ(parts.LogLines(), expected);
     for (const auto& [key, value] : c.defaultsAfter) EXPECT_EQ(DefaultOf(key), value) << key;
   }
 }
@@ -174,7 +174,7 @@ TEST_F(FileTypesTest, EachFileTypeGetsTheRecordItsStateCallsFor) {
 TEST_F(FileTypesTest, WithoutFileTypesOnlyTheSectionEnds) {
   RegisterFileTypes(context);
 
-  EXPECT_EQ(LogLines(), std::vector<std::string>{"%%%"});
+  EXPECT_EQ(parts.LogLines(), std::vector<std::string>{"%%%"});
   EXPECT_TRUE(progress.lines.empty());
 }
 
@@ -185,12 +185,12 @@ TEST_F(NonAdminFileTypesTest, AnExtensionThatCannotBeGivenAClassIsSkippedWithout
   TFileType refused = FileType(".new", "New", kNoFileIndex, {Verb("open", kViewerFile, "%1")});
   TFileType notAssociated = Saved(FileType(".old", "Old", kNoFileIndex, {}), "a", "b");
   notAssociated.associate = false;
-  sections.fileTypes = {{"", refused}, {"", notAssociated}};
+  parts.sections.fileTypes = {{"", refused}, {"", notAssociated}};
 
   RegisterFileTypes(context);
 
   EXPECT_EQ(ReadValue(hkeyClassesRoot, ".new", ""), std::nullopt);
-  EXPECT_EQ(LogLines(), (std::vector<std::string>{".old", "a", "then", "b", "then.ico,0", "%", "%%%"}));
+  EXPECT_EQ(parts.LogLines(), (std::vector<std::string>{".old", "a", "then", "b", "then.ico,0", "%", "%%%"}));
   ASSERT_EQ(progress.lines.size(), 1u);
   EXPECT_EQ(progress.lines[0].maximum, 2);
   EXPECT_EQ(progress.lines[0].positions, std::vector<std::int64_t>{2});

@@ -44,7 +44,7 @@ RegistryKey RecordedKey(const std::string& name, std::vector<RegistryValue> valu
 class RegistryWriterTest : public EngineTest {
  protected:
   void Run(const std::vector<RegistryRoot>& roots) {
-    sections.registryScript = EncodeRegistryScript(roots);
+    parts.sections.registryScript = EncodeRegistryScript(roots);
     RunRegistryScript(context, line);
   }
 
@@ -91,7 +91,7 @@ TEST_F(RegistryWriterTest, MovesTheGaugeAfterEachKeyBody) {
   // A, B, Software and the first root; Other and the second root.
   ASSERT_EQ(line.positions.size(), 6u);
   EXPECT_EQ(std::ranges::adjacent_find(line.positions, std::ranges::greater_equal{}), line.positions.end());
-  EXPECT_EQ(line.positions.back(), static_cast<std::int64_t>(sections.registryScript.size()));
+  EXPECT_EQ(line.positions.back(), static_cast<std::int64_t>(parts.sections.registryScript.size()));
   EXPECT_EQ(progress.messageRuns, 6);
 }
 
@@ -101,7 +101,7 @@ class NonAdminRegistryWriterTest : public NonAdminEngineTest {
 };
 
 TEST_F(NonAdminRegistryWriterTest, AKeyThatCannotBeCreatedTakesNoWritesSilentlyAndIsStillRecorded) {
-  sections.registryScript = EncodeRegistryScript(
+  parts.sections.registryScript = EncodeRegistryScript(
       {{"HKEY_LOCAL_MACHINE", {RecordedKey("Software\\Vendor", {TextValue("Path", "C:\\Vendor")},
                                            {Key("Sub", {TextValue("Inner", "x")})})}},
        {"HKEY_CURRENT_USER", {Key("Software\\Vendor", {TextValue("Path", "C:\\Vendor")})}}});

@@ -33,7 +33,7 @@ TEST_F(ServersTest, RegistersTypeLibrariesAndServersAndLogsThoseThatRegistered) 
 
   EXPECT_EQ(ShellRequests(),
             (std::vector<std::string>{RegsvrRequest(server), TypeLibraryRequest(typeLibrary), RegsvrRequest(control)}));
-  EXPECT_EQ(LogLines(), (std::vector<std::string>{server, typeLibrary, control, "%%%"}));
+  EXPECT_EQ(parts.LogLines(), (std::vector<std::string>{server, typeLibrary, control, "%%%"}));
 }
 
 TEST_F(ServersTest, ATypeLibraryThatCannotBeRegisteredRaisesTheRuntimesText) {

@@ -13,6 +13,7 @@
 #include "engine/InstallationContext.h"
 #include "engine/ShellLink.h"
 #include "support/InstallationParts.h"
+#include "support/ProgressDisplays.h"
 
 namespace corvane::test {
 
@@ -38,19 +39,6 @@ class CaptionLine : public TProgressLine {
   std::int64_t position = 0;
 };
 
-// The shortcut steps show their captions on the line they are given; a line added here fails
-// the test.
-class NoProgress : public TProgressDisplay {
- public:
-  TProgressLine& AddProgressLine(const std::string& caption) override;
-  void RemoveProgressLines() override {}
-  void ProcessMessages() override {}
-  void RepaintWindows() override {}
-
- private:
-  CaptionLine unexpected_;
-};
-
 class ShortcutTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -60,7 +48,7 @@ class ShortcutTest : public ::testing::Test {
   // A shortcut of the program file in the menu folder, as the folder contents decode it.
   static TShortcutData ProgramShortcut(const std::string& name);
 
-  NoProgress progress;
+  NoProgress progress;  // the steps show their captions on the line they are given
   InstallationParts parts{progress};
   TInstallationContext& context = parts.context;
   CaptionLine progressLine;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "support/WrittenPackage.h"
 
@@ -40,6 +43,11 @@ void StartupTest::WithoutAdministratorRights() const {
 TFormSetup& StartupTest::CreateForm(const PackageSpec& spec, const std::vector<std::string>& extraArguments) {
   form_.reset();
   WriteMachinePackage(spec, kPackagePath);
+  return OpenForm(extraArguments);
+}
+
+TFormSetup& StartupTest::OpenForm(const std::vector<std::string>& extraArguments) {
+  form_.reset();
   std::vector<std::string> arguments = {"C:\\Users\\user\\AppData\\Local\\Temp\\CorvaneSetup.exe", kPackagePath};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   form_ = std::make_unique<TFormSetup>(arguments);
@@ -54,18 +62,29 @@ TFormSetup& StartupTest::StartWizard(const PackageSpec& spec) {
   return form;
 }
 
-const forms::TControl& StartupTest::ControlWithCaption(const std::string& caption) const {
+const forms::TControl* StartupTest::FindCaption(const std::string& caption) const {
   for (const auto& control : form_->Controls()) {
-    if (control->Caption() == caption) return *control;
+    if (control->Caption() == caption) return control.get();
   }
-  ADD_FAILURE() << "no control with the caption \"" << caption << "\"";
-  return *form_->Controls().front();
+  return nullptr;
+}
+
+std::vector<std::string> StartupTest::ShownBoxes() const {
+  std::vector<std::string> boxes;
+  std::ifstream log(InMachine("dialogs.log"));
+  for (std::string line; std::getline(log, line);) {
+    const nlohmann::json box = nlohmann::json::parse(line);
+    boxes.push_back(box.at("caption").get<std::string>() + " | " + box.at("icon").get<std::string>() + " | " +
+                    box.at("buttons").get<std::string>() + " | " + box.at("text").get<std::string>());
+  }
+  return boxes;
 }
 
 std::vector<std::string> StartupTest::TemporaryFiles() const {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(InMachine("drive_c/Users/user/AppData/Local/Temp")))
     names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
   return names;
 }
 

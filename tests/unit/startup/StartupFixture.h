@@ -16,6 +16,9 @@ namespace corvane::test {
 // The text of message N of the built-in table, which the fixture packages carry.
 std::string Message(std::size_t index);
 
+inline int RightOf(const forms::TControl& control) { return control.Left() + control.Width(); }
+inline int BottomOf(const forms::TControl& control) { return control.Top() + control.Height(); }
+
 // Product "Demo" 1.0 with one selectable component "Main": Main.txt into %APPFOLDER%, which is
 // %PROGRAMFILES%\Demo.
 PackageSpec SmallPackage();
@@ -33,14 +36,18 @@ class StartupTest : public FreshMachine {
 
   // Writes the package and creates the form over it, as the entry point does: FormCreate has run.
   TFormSetup& CreateForm(const PackageSpec& spec, const std::vector<std::string>& extraArguments = {});
+  // The same over the package file that is already at kPackagePath.
+  TFormSetup& OpenForm(const std::vector<std::string>& extraArguments = {});
   // The wizard's start: FormShow, then StartSetup when the installation is allowed.
   TFormSetup& StartWizard(const PackageSpec& spec);
   // Destroys the form, as the end of the process does.
   void DestroyForm() { form_.reset(); }
 
-  // The first control of the form with this caption; fails the test when there is none.
-  const forms::TControl& ControlWithCaption(const std::string& caption) const;
-  // The names of the files in the machine's temporary folder.
+  // The first control of the form with this caption; nullptr when there is none.
+  const forms::TControl* FindCaption(const std::string& caption) const;
+  // The message boxes shown on the machine, each as "caption | icon | buttons | text".
+  std::vector<std::string> ShownBoxes() const;
+  // The names of the files in the machine's temporary folder, sorted.
   std::vector<std::string> TemporaryFiles() const;
   // The files below the application folder as "relative path: content", sorted.
   std::vector<std::string> InstalledFiles() const;

@@ -1,0 +1,281 @@
+"""A regular silent installation of the rich package on the host machine: everything it writes, how
+it meets errors, and what it leaves of what the machine held before."""
+
+import configparser
+import json
+import os
+import shutil
+import tempfile
+import unittest
+from datetime import datetime, timezone
+from pathlib import Path
+
+from hostrun import HostTestCase, Machine
+from lnkfields import link_fields
+from richpackage import (FULL_TITLE, LOG_PATHS_KEY, SHARED_DLLS_KEY, UNINSTALL_KEY, MachineFolders, RichPackage,
+                         expected_log, expected_registry, expected_shared_counts, expected_shortcuts,
+                         expected_web_shortcut, write_rich_package)
+
+SAMPLE_UNINSTALLERS = Path(__file__).resolve().parents[2] / "tools" / "pack" / "uninstallers"
+LINK_FIELDS = ["Local path", "Working directory", "Command line arguments", "Description", "Icon location",
+               "Icon index", "show command"]
+MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."
+MESSAGE_67 = f"Do you want to continue the installation of {FULL_TITLE}?"
+MESSAGE_70 = "Make sure that the disk is not full or write-protected and that you have the rights needed."
+CAPTION = FULL_TITLE + " Setup"
+PENDING_RENAMES_KEY = "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
+
+
+def machine_folders(machine: Machine) -> MachineFolders:
+    """The folders of the machine as its machine.ini and registry give them."""
+    ini = configparser.ConfigParser(interpolation=None)
+    ini.read(machine.root / "machine.ini")
+    system = ini["system"]
+    registry = machine.registry()
+    current = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion")
+    shell = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")
+    return MachineFolders(windows=system["windows_dir"], system=system["system_dir"],
+                          program_files=current["ProgramFilesDir"], common_files=current["CommonFilesDir"],
+                          programs=shell["Common Programs"], desktop=shell["Common Desktop"],
+                          windows_major=int(system["version"].split(".")[0]))
+
+
+def assert_log(test: unittest.TestCase, machine: Machine, folders: MachineFolders, expected: list[str]):
+    """Compares the log line by line; every line, the last included, must end with CR LF."""
+    text = machine.path(folders.log).read_bytes().decode("cp1252")
+    test.assertEqual(text.split("\r\n"), expected + [""])
+    test.assertNotIn("\n", text.replace("\r\n", ""))
+
+
+def file_error_box(detail: str) -> dict:
+    return {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{detail}\r\r{MESSAGE_70}\r\r{MESSAGE_67}",
+            "buttons": "yesno", "icon": "error"}
+
+
+def without_answer(boxes: list[dict]) -> list[dict]:
+    return [{key: value for key, value in box.items() if key != "answer"} for box in boxes]
+
+
+def today() -> str:
+    return datetime.now(timezone.utc).strftime("%Y%m%d")
+
+
+class SilentInstallationTest(unittest.TestCase):
+    """One installation on a fresh machine, looked at from every side."""
+
+    @classmethod
+    def setUpClass(cls):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-e2e-"))
+        cls.addClassCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        cls.package = write_rich_package(scratch)
+        cls.machine = Machine(scratch)
+        day_before = today()
+        cls.result = cls.machine.run(str(cls.package.path), "/silent")
+        cls.install_days = {day_before, today()}
+        cls.folders = machine_folders(cls.machine)
+
+    def test_ends_with_code_0_without_a_box(self):
+        self.assertEqual((self.result.returncode, self.result.stderr), (0, ""))
+        self.assertEqual(self.machine.dialogs(), [])
+
+    def test_files_carry_their_content_and_packaged_time_stamp(self):
+        for file in self.package.files.values():
+            with self.subTest(file.name):
+                target = self.machine.path(file.target(self.folders))
+                self.assertEqual(target.exists(), file.installed)
+                if file.installed:
+                    self.assertEqual(target.read_bytes(), file.content)
+                    self.assertEqual(os.stat(target).st_mtime, file.mtime())
+
+    def test_the_uninstaller_for_this_windows_version_goes_into_the_windows_folder(self):
+        self.assertEqual(self.machine.path(self.folders.uninstaller).read_bytes(),
+                         (SAMPLE_UNINSTALLERS / "sample-uninstaller-vista.txt").read_bytes())
+        self.assertFalse(self.machine.path(self.folders.windows + "\\UnTessel.exe").exists())
+
+    def test_log_is_the_expected_text(self):
+        assert_log(self, self.machine, self.folders, expected_log(self.folders))
+
+    def test_registry_holds_the_script_the_uninstall_entry_and_the_file_types(self):
+        registry = self.machine.registry()
+        install_date = registry.key(UNINSTALL_KEY)["InstallDate"]
+        self.assertIn(install_date, self.install_days)
+        for key, values in expected_registry(self.folders, self.package, install_date).items():
+            with self.subTest(key):
+                actual = registry.key(key)
+                if key == LOG_PATHS_KEY:  # shared with other products and the runtime itself
+                    actual = {name: actual.get(name) for name in values}
+                self.assertEqual(actual, values)
+        self.assertIsNone(registry.key("HKEY_CLASSES_ROOT\\.qtpl"), "its verb's program is not installed")
+
+    def test_shared_files_are_counted(self):
+        self.assertEqual(self.machine.registry().key(SHARED_DLLS_KEY), expected_shared_counts(self.folders))
+
+    def test_shortcuts_lead_to_the_installed_program(self):
+        for link, expected in expected_shortcuts(self.folders).items():
+            with self.subTest(link):
+                fields = link_fields(self.machine.path(link))
+                self.assertEqual({name: fields.get(name) for name in LINK_FIELDS}, expected)
+        self.assertFalse(self.machine.path(self.folders.menu + "\\Template editor.lnk").exists())
+
+    def test_web_shortcut_names_the_address_and_its_icon(self):
+        self.assertEqual(self.machine.path(self.folders.web_shortcut()).read_bytes(),
+                         expected_web_shortcut(self.folders))
+
+    def test_servers_are_registered_and_nothing_else_is_started(self):
+        app = self.folders.app
+        self.assertEqual(self.machine.shell_requests(), [
+            {"request": "RegisterTypeLib", "file": app + "\\notes.tlb", "helpFolder": app + "\\"},
+            {"request": "CreateProcess", "command": f"regsvr32 /s \"{app}\\Plugins\\viewer.dll\""},
+            {"request": "CreateProcess", "command": f"regsvr32 /s \"{app}\\Plugins\\spell.dll\""},
+        ])
+
+
+class RichPackageTestCase(HostTestCase):
+    def setUp(self):
+        super().setUp()
+        self.package: RichPackage = write_rich_package(self.scratch)
+        # The folders of a fresh machine, which every test here starts from.
+        probe = Machine(self.scratch / "probe")
+        probe.run("--reboot")
+        self.folders = machine_folders(probe)
+
+    def install(self, package: Path | None = None, answers: list[str] | None = None):
+        return self.machine.run(str(package or self.package.path), "/silent", answers=answers)
+
+    def place(self, windows_path: str, content: bytes, mtime: int | None = None) -> Path:
+        path = self.machine.path(windows_path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(content)
+        if mtime is not None:
+            os.utime(path, (mtime, mtime))
+        return path
+
+    def damaged_package(self, name: str) -> Path:
+        """The package with the data block of one file damaged inside its zlib stream."""
+        listing = self.machine.inspect("--json", str(self.package.path))
+        offset = next(file["offset"] for file in json.loads(listing.stdout)["files"]
+                      if file["name"] == name)
+        data = bytearray(self.package.path.read_bytes())
+        data[offset + 4 + len(self.package.files[name].content) // 2] ^= 0xFF
+        damaged = self.scratch / "Damaged.exe"
+        damaged.write_bytes(data)
+        return damaged
+
+    def assert_log(self, expected: list[str]):
+        assert_log(self, self.machine, self.folders, expected)
+
+
+class FileErrorTest(RichPackageTestCase):
+    def test_the_question_names_the_cause(self):
+        qwcore = self.package.files["qwcore.dll"]
+        program = self.folders.app + "\\QuillNotes.exe"
+        cases = {
+            "damaged data block": (lambda: (self.damaged_package("qwcore.dll"), None),
+                                   f"The file {qwcore.name} could not be read from the setup package. The package "
+                                   "may be damaged; please get a new copy from Quillwort Software "
+                                   "(https://quillwort.example/)."),
+            # Room for everything but the program's second 64 KiB piece.
+            "full disk": (lambda: (None, "[drive C]\nfree=150000\n"), f"The file {program} could not be written."),
+        }
+        for name, (prepare, detail) in cases.items():
+            with self.subTest(name):
+                self.machine = Machine(self.scratch / name.replace(" ", "-"))
+                package, machine_ini = prepare()
+                if machine_ini:
+                    self.machine.configure(machine_ini)
+                result = self.install(package, answers=["yes"])
+                self.assertEqual(result.returncode, 3, result.stderr)
+                self.assertEqual(without_answer(self.machine.dialogs()), [file_error_box(detail)])
+                self.assert_log(expected_log(self.folders))
+
+    def test_answer_no_ends_the_file_phase_and_the_installation_completes(self):
+        # The later phases still run, so the run ends on the completion screen with its errors line.
+        result = self.install(self.damaged_package("qwcore.dll"), answers=["no"])
+        self.assertEqual(result.returncode, 3, result.stderr)
+        self.assertEqual(len(self.machine.dialogs()), 1, "the question only, no fatal-error box")
+        # The files section ends before the damaged file; the registry, file types and the servers
+        # copied so far follow.
+        expected = expected_log(self.folders)
+        files_end = expected.index("%%%")
+        last_copied = expected.index(self.folders.app + "\\Plugins\\viewer.dll")
+        spell = len(expected) - 1 - expected[::-1].index(self.folders.app + "\\Plugins\\spell.dll")
+        self.assert_log(expected[:last_copied + 1] + expected[files_end:spell] + expected[spell + 1:])
+        for later in ("qwhelp32.dll", "spell.dll", "en-GB.dic"):
+            self.assertFalse(self.machine.path(self.package.files[later].target(self.folders)).exists(), later)
+        self.assertFalse(self.machine.path(self.folders.menu_link()).exists())
+        registry = self.machine.registry()
+        self.assertEqual(registry.key(UNINSTALL_KEY)["DisplayName"], FULL_TITLE)
+        self.assertEqual(registry.key("HKEY_CLASSES_ROOT\\qnotefile")[""], "Quillwort note")
+
+
+class LogNotCreatedTest(RichPackageTestCase):
+    def test_a_file_in_the_way_of_the_application_folder_ends_before_any_file_is_copied(self):
+        for in_the_way in (self.folders.app, self.folders.program_files + "\\Quillwort"):
+            with self.subTest(in_the_way):
+                self.machine = Machine(self.scratch / in_the_way.rsplit("\\", 1)[1])
+                self.place(in_the_way, b"not a folder")
+                result = self.install()
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(without_answer(self.machine.dialogs()), [
+                    {"caption": CAPTION, "buttons": "ok", "icon": "error",
+                     "text": f"{MESSAGE_66}\r\rThe folder {self.folders.app} could not be created.\r\r{MESSAGE_70}"}])
+                self.assertFalse(self.machine.path(self.folders.uninstaller).exists())
+                self.assertEqual(self.machine.path(in_the_way).read_bytes(), b"not a folder")
+
+
+class FileInUseTest(RichPackageTestCase):
+    def test_replaced_at_the_next_start(self):
+        target = self.folders.app + "\\QuillNotes.exe"
+        old = self.place(target, b"running program", mtime=631152000)  # 1990, so the package's is newer
+        self.machine.configure(f"[in-use]\n{target}\n")
+        program = self.package.files["QuillNotes.exe"]
+
+        result = self.install()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(old.read_bytes(), b"running program")
+        [temporary] = [path for path in old.parent.iterdir() if path.name.lower().startswith("tsl")]
+        self.assertRegex(temporary.name, r"^tsl[0-9A-F]+\.tmp$")
+        self.assertEqual((temporary.read_bytes(), os.stat(temporary).st_mtime), (program.content, program.mtime()))
+        pending = self.machine.registry().key(PENDING_RENAMES_KEY)["PendingFileRenameOperations"]
+        self.assertEqual(pending, [f"\\??\\{self.folders.app}\\{temporary.name}", f"!\\??\\{target}"])
+        self.assert_log(expected_log(self.folders))
+
+        self.assertEqual(self.machine.run("--reboot").returncode, 0)
+        self.assertEqual((old.read_bytes(), os.stat(old).st_mtime), (program.content, program.mtime()))
+        self.assertFalse(temporary.exists())
+        self.assertNotIn("PendingFileRenameOperations", self.machine.registry().key(PENDING_RENAMES_KEY))
+
+
+class WhatTheMachineHeldTest(RichPackageTestCase):
+    def test_only_what_the_rules_replace_changes(self):
+        files = self.package.files
+        user_time = 1_700_000_000  # November 2023: older than every packaged file
+        later_time = 1_800_000_000  # 2027: newer than every packaged file
+        # (file, content before, time stamp before, replaced)
+        cases = [
+            (files["settings.ini"], b"[view]\r\nzoom=250\r\n", later_time, False),  # never replaced
+            (files["QuillNotes.hlp"], files["QuillNotes.hlp"].content, later_time, False),  # identical
+            (files["qwhelp32.dll"], b"MZ newer helper", later_time, False),  # newer by date, no versions
+            (files["readme.txt"], b"my notes", user_time, True),  # always replaced when different
+            (files["qwcore.dll"], b"MZ old core", user_time, True),  # older by date
+        ]
+        for file, content, mtime, _ in cases:
+            self.place(file.target(self.folders), content, mtime)
+
+        result = self.install()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        for file, content, mtime, replaced in cases:
+            with self.subTest(file.name):
+                path = self.machine.path(file.target(self.folders))
+                expected = (file.content, file.mtime()) if replaced else (content, mtime)
+                self.assertEqual((path.read_bytes(), os.stat(path).st_mtime), expected)
+        self.assert_log(expected_log(self.folders))
+        # Files that were there before count twice: this product and whoever put them there.
+        counts = expected_shared_counts(self.folders)
+        for name in ("qwhelp32.dll", "qwcore.dll"):
+            counts[files[name].target(self.folders)] = 2
+        self.assertEqual(self.machine.registry().key(SHARED_DLLS_KEY), counts)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,190 @@
+"""The rich package installed silently by CorvaneSetup.exe under Wine, each time into a fresh prefix,
+checked against the same expectations as the host's installation; and the welcome window of the
+sample package."""
+
+import os
+import time
+import unittest
+from datetime import datetime
+from pathlib import Path
+
+import winereg
+import winesession
+from hostrun import pack_file
+from lnkfields import link_fields
+from richpackage import (LOG_PATHS_KEY, SHARED_DLLS_KEY, MachineFolders, expected_log, expected_registry,
+                         expected_shared_counts, expected_shortcuts, expected_web_shortcut, write_rich_package)
+from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, start_setup, windows_path
+
+HOST_BIN = Path(os.environ.get("CORVANE_BIN", ""))
+SAMPLE_MANIFEST = Path(__file__).resolve().parents[2] / "samples" / "demo" / "manifest.json"
+CURRENT_VERSION = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion"
+PENDING_RENAMES_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
+LINK_FIELDS = ["Local path", "Working directory", "Command line arguments", "Description", "Icon location",
+               "Icon index", "show command"]
+
+
+@unittest.skipUnless((HOST_BIN / "corvane-pack").exists(),
+                     f"corvane-pack is not built yet (looked in {HOST_BIN}); build the host preset first")
+class FreshPrefixTestCase(WineTestCase):
+    """A prefix of the class's own, so that the installation is the product's first on that machine,
+    with one wineserver alive until the class ends: a new one would carry out the pending renames."""
+
+    @classmethod
+    def setUpClass(cls):
+        folder = SESSION_FOLDER / cls.__name__
+        cls.session = winesession.start(folder)
+        cls.addClassCleanup(winesession.stop, folder)
+        # Windows has this key; a fresh Wine prefix does not, and the runtime never creates it.
+        cls.reg("add", SHARED_DLLS_KEY, "/f")
+        type_library = cls.session.unix_path("C:\\windows\\system32\\stdole32.tlb").read_bytes()
+        cls.package = write_rich_package(folder / "package", type_library)
+        cls.folders = cls.machine_folders()
+
+    @classmethod
+    def reg(cls, *arguments: str):
+        winereg.reg(cls.session.env(), *arguments).check_returncode()
+
+    @classmethod
+    def key(cls, key: str) -> dict | None:
+        return winereg.read_key(cls.session.env(), key)
+
+    @classmethod
+    def machine_folders(cls) -> MachineFolders:
+        windows_nt = cls.key("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion")
+        current = cls.key(CURRENT_VERSION)
+        shell = cls.key(CURRENT_VERSION + "\\Explorer\\Shell Folders")
+        return MachineFolders(windows=windows_nt["SystemRoot"], system=windows_nt["SystemRoot"] + "\\system32",
+                              program_files=current["ProgramFilesDir"], common_files=current["CommonFilesDir"],
+                              programs=shell["Common Programs"], desktop=shell["Common Desktop"],
+                              windows_major=int(windows_nt["CurrentVersion"].split(".")[0]))
+
+    @classmethod
+    def install(cls) -> int:
+        """Installs silently; returns the exit code."""
+        process = start_setup(cls.session, cls.session.folder / "setup.log", windows_path(cls.package.path), "/silent")
+        try:
+            return process.wait(TIMEOUT)
+        finally:
+            end_process(process)
+
+    def path(self, windows_path_on_c: str) -> Path:
+        return self.session.unix_path(windows_path_on_c)
+
+    def short_path(self, path: str) -> str:
+        return self.probe_found("shortpath", path)["short"]
+
+    def log_text(self) -> str:
+        return self.path(self.folders.log).read_bytes().decode("cp1252")
+
+
+class SilentInstallationTest(FreshPrefixTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.exit_code = cls.install()
+        cls.install_date = datetime.now().strftime("%Y%m%d")
+
+    def test_ends_with_code_0(self):
+        self.assertEqual(self.exit_code, 0)
+
+    def test_files_carry_their_content_and_packaged_time_stamp(self):
+        for file in self.package.files.values():
+            with self.subTest(file.name):
+                target = self.path(file.target(self.folders))
+                self.assertEqual(target.exists(), file.installed)
+                if file.installed:
+                    self.assertEqual(target.read_bytes(), file.content)
+                    self.assertEqual(os.stat(target).st_mtime, file.mtime())
+        self.assertTrue(self.path(self.folders.uninstaller).exists())
+
+    def test_log_is_the_expected_text(self):
+        text = self.log_text()
+        self.assertEqual(text.split("\r\n"), expected_log(self.folders) + [""])
+        self.assertNotIn("\n", text.replace("\r\n", ""))
+
+    def test_registry_holds_the_script_the_uninstall_entry_and_the_file_types(self):
+        for key, values in expected_registry(self.folders, self.package, self.install_date).items():
+            with self.subTest(key):
+                actual = self.key(key)
+                if key == LOG_PATHS_KEY:
+                    actual = {name: actual.get(name) for name in values}
+                self.assertEqual(actual, values)
+        self.assertIsNone(self.key("HKEY_CLASSES_ROOT\\.qtpl"))
+
+    def test_shared_files_are_counted(self):
+        self.assertEqual(self.key(SHARED_DLLS_KEY), expected_shared_counts(self.folders))
+
+    def test_shortcuts_lead_to_the_installed_program(self):
+        for link, expected in expected_shortcuts(self.folders).items():
+            with self.subTest(link):
+                fields = link_fields(self.path(link))
+                self.assertEqual({name: fields.get(name) for name in LINK_FIELDS}, expected)
+
+    def test_web_shortcut_names_the_address_and_its_icon(self):
+        self.assertEqual(self.path(self.folders.web_shortcut()).read_bytes(), expected_web_shortcut(self.folders))
+
+
+class FileInUseTest(FreshPrefixTestCase):
+    def test_replaced_at_the_next_start(self):
+        program = self.package.files["QuillNotes.exe"]
+        target = program.target(self.folders)
+        running = self.path(target)
+        running.parent.mkdir(parents=True, exist_ok=True)
+        running.write_bytes(PROBE_EXE.read_bytes())  # any program that runs until it is told to stop
+        os.utime(running, (631152000, 631152000))  # 1990, so the package's file is newer
+        holder = self.start_program(target, "wait", "--title", "no window has this title", "--timeout", "300")
+        self.assertTrue(wait_until_mapped(holder.pid, running), "the program did not start")
+
+        self.assertEqual(self.install(), 0)
+        self.assertEqual(running.read_bytes(), PROBE_EXE.read_bytes())
+        [temporary] = [path for path in running.parent.iterdir() if path.name.lower().startswith("tsl")]
+        self.assertRegex(temporary.name, r"^tsl[0-9A-Fa-f]+\.tmp$")
+        self.assertEqual((temporary.read_bytes(), os.stat(temporary).st_mtime), (program.content, program.mtime()))
+        temporary_path = self.folders.app + "\\" + temporary.name
+        pending = self.key(PENDING_RENAMES_KEY)["PendingFileRenameOperations"]
+        self.assertEqual(self.pairs_in_application_folder(pending),
+                         [("\\??\\" + self.short_path(temporary_path), "!\\??\\" + self.short_path(target))])
+        self.assertIn(target, self.log_text().split("\r\n"))
+
+        end_process(holder)
+        winesession.run_logged(["wine", "wineboot", "-r"], self.session.env(), self.session.folder / "session.log")
+        self.assertEqual((running.read_bytes(), os.stat(running).st_mtime), (program.content, program.mtime()))
+        self.assertFalse(temporary.exists())
+
+    def pairs_in_application_folder(self, pending: list[str]) -> list[tuple[str, str]]:
+        """The (source, target) pairs of the delayed moves whose source lies in the application folder."""
+        folder = "\\??\\" + self.short_path(self.folders.app) + "\\"
+        pairs = list(zip(pending[::2], pending[1::2]))
+        return [pair for pair in pairs if pair[0].upper().startswith(folder.upper())]
+
+
+def wait_until_mapped(pid: int, image: Path) -> bool:
+    """Waits until the process has mapped the file, which makes it a file in use."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            if str(image.resolve()) in Path(f"/proc/{pid}/maps").read_text():
+                return True
+        except OSError:
+            pass
+        time.sleep(0.1)
+    return False
+
+
+class WelcomeWindowTest(WineTestCase):
+    """The wizard's screens beyond the welcome screen are not there yet: the sample package's welcome
+    window is looked at, and left through its exit button."""
+
+    @unittest.skipUnless((HOST_BIN / "corvane-pack").exists(), f"corvane-pack is not built yet (looked in {HOST_BIN})")
+    def test_welcome_window_of_the_sample_package(self):
+        folder = SESSION_FOLDER / "sample"
+        folder.mkdir(parents=True, exist_ok=True)
+        package = pack_file(SAMPLE_MANIFEST, folder / "DemoSetup.exe")
+        process = self.start_setup(windows_path(package))
+        window = self.probe_found("wait", "--class", "TFormSetup")
+        self.screenshot("welcome-sample")
+        controls = {control["name"]: control for control in window["controls"]}
+        self.assertTrue(all(controls[name]["visible"] for name in ("BtnInstall", "BtnExit")))
+        self.probe_found("click", "--name", "BtnExit")
+        self.assertEqual(process.wait(TIMEOUT), 0)
