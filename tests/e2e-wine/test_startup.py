@@ -51,8 +51,18 @@ class StartupTest(WineTestCase):
                 return box
             time.sleep(0.1)
 
-    def controls(self, window: dict) -> dict:
-        return {control["name"]: control for control in window["controls"] if control["name"]}
+    def visible_column(self) -> list[tuple[str, int]]:
+        """The shown welcome buttons with their tops, from the main window."""
+        window = self.probe_found("wait", "--class", "TFormSetup")
+        controls = {control["name"]: control for control in window["controls"] if control["name"]}
+        return [(name, controls[name]["rect"]["top"]) for name in WELCOME_COLUMN if controls[name]["visible"]]
+
+    def column_once_arranged(self, expected: list[tuple[str, int]]) -> list[tuple[str, int]]:
+        """The column once startup has arranged it as expected, or as it is when the time is up."""
+        deadline = time.monotonic() + TIMEOUT
+        while (column := self.visible_column()) != expected and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return column
 
     def exit_through_the_exit_button(self, process):
         self.probe_found("click", "--name", "BtnExit")
@@ -82,12 +92,9 @@ class StartupTest(WineTestCase):
             text = box["text"]
             self.probe_found("answer", "OK")
 
-        window = self.probe_found("wait", "--class", "TFormSetup")
-        controls = self.controls(window)
         # No readme, one selectable component, no advanced options.
-        self.assertEqual([(name, controls[name]["rect"]["top"]) for name in WELCOME_COLUMN
-                          if controls[name]["visible"]],
-                         [("BtnInstall", 126), ("BtnComponents", 161), ("BtnExit", 196)])
+        expected = [("BtnInstall", 126), ("BtnComponents", 161), ("BtnExit", 196)]
+        self.assertEqual(self.column_once_arranged(expected), expected)
         self.exit_through_the_exit_button(process)
 
     def test_welcome_screen_of_the_sample_package(self):
@@ -99,9 +106,7 @@ class StartupTest(WineTestCase):
 
         self.assertEqual(window["title"], "Quillwort Software Quillwort Notes 1.2 Setup")
         self.assertEqual((window["client"]["width"], window["client"]["height"]), (511, 302))
-        controls = self.controls(window)
-        self.assertEqual([(name, controls[name]["rect"]["top"], controls[name]["visible"]) for name in WELCOME_COLUMN],
-                         [(name, 126 + 35 * row, True) for row, name in enumerate(WELCOME_COLUMN)])
+        self.assertEqual(self.visible_column(), [(name, 126 + 35 * row) for row, name in enumerate(WELCOME_COLUMN)])
         self.exit_through_the_exit_button(process)
 
 

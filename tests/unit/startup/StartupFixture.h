@@ -29,7 +29,6 @@ PackagedFile SupportLibrary(const std::string& variant);
 class StartupTest : public FreshMachine {
  protected:
   static constexpr const char* kPackagePath = "C:\\Setup\\Product.exe";
-  static constexpr const char* kApplicationFolder = "C:\\Program Files\\Demo";
 
   // Before the first platform call only: the account may not write below HKEY_LOCAL_MACHINE.
   void WithoutAdministratorRights() const;

@@ -55,6 +55,7 @@ TEST_F(SupportDllStartupTest, WithoutALibraryOnlyThePackageFoldersExist) {
 }
 
 TEST_F(SupportDllStartupTest, RefusalReadsNothingMoreAndCleansUp) {
+  WriteText(InMachine("drive_c/Users/user/AppData/Local/Temp/CorvaneSetup.exe"), "the runtime");
   TFormSetup& form = StartWizard(PackageWithLibrary("deny"));
   EXPECT_TRUE(forms::Application().Terminated());
   EXPECT_TRUE(form.Sections().components.empty());
@@ -62,7 +63,7 @@ TEST_F(SupportDllStartupTest, RefusalReadsNothingMoreAndCleansUp) {
   // Neither the folders are expanded nor the column arranged.
   EXPECT_EQ(form.SpecialFolders().Find("%APPFOLDER%")->path, "%PROGRAMFILES%\\Demo");
   EXPECT_TRUE(form.BtnAdvanced.Visible());
-  EXPECT_EQ(TemporaryFiles(), (std::vector<std::string>{"Readme.txt", "Support.dll"}));
+  EXPECT_EQ(TemporaryFiles(), (std::vector<std::string>{"CorvaneSetup.exe", "Readme.txt", "Support.dll"}));
   EXPECT_TRUE(ShownBoxes().empty());
 
   DestroyForm();
