@@ -9,6 +9,8 @@ namespace corvane {
 void TFormSetup::RunInstallation() {
   TInstallationContext context{package_,  sections_,    *supportFiles_, header_.messages, product_,
                                expander_, systemFolders_, progressLines_, Caption()};
+  context.previousFiles = previousFiles_;
+  if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
   installing_ = true;
   const TInstallationOutcome outcome = corvane::RunInstallation(context, specialFolders_, logPath_);
   installing_ = false;

@@ -9,6 +9,7 @@
 
 #include "app/ProgressLines.h"
 #include "app/SupportDll.h"
+#include "engine/SortedStrings.h"
 #include "folders/PlaceholderExpander.h"
 #include "folders/SpecialFolders.h"
 #include "folders/SystemFolderList.h"
@@ -21,6 +22,8 @@
 #include "platform/forms/Forms.h"
 
 namespace corvane {
+
+struct TPreviousNotices;
 
 // The background window's settings tokens 15 to 17.
 struct TBackgroundTokens {
@@ -67,6 +70,11 @@ class TFormSetup : public forms::TForm {
   bool Installing() const { return installing_; }
 
   bool InstallationAllowed() const { return installationAllowed_; }
+  // The update-only rule forbids installing over what this machine has.
+  bool RefusedByUpdateRule() const { return refusedByUpdateRule_; }
+  // The welcome screen's lines about an earlier installation, in their order.
+  const std::vector<forms::TLabel*>& NoticeLabels() const { return noticeLabels_; }
+  forms::TLabel& AddNoticeLabel(const std::string& text);
   // The process's exit code once the run is over.
   int ExitCode() const { return exitCode_; }
 
@@ -132,6 +140,9 @@ class TFormSetup : public forms::TForm {
   void AddSupportDllFolders();
   void ApplyComponentHook();
   TLeadingPlaceholderExpander RootExpander() const;
+  // The earlier installation (lifecycle/PreviousInstallation.cpp).
+  void DetectPreviousInstallation();
+  void ShowPreviousNotices(const TPreviousNotices& notices);
 
   std::vector<std::string> arguments_;
   std::string tempFolder_;
@@ -157,6 +168,11 @@ class TFormSetup : public forms::TForm {
   bool installing_ = false;
   bool errorsOccurred_ = false;
   std::string logPath_;  // the earlier installation's log, then this run's
+  std::optional<TSortedStrings> previousFiles_;            // nothing when the log did not list them
+  std::optional<TSortedStrings> previousRegistryEntries_;  // nothing when the log did not list them
+  bool refusedByUpdateRule_ = false;
+  std::vector<forms::TLabel*> noticeLabels_;
+  int noticeTop_ = 63;  // 7 above the page heading's design top
 
   bool silent_ = false;
   bool started_ = false;

@@ -54,6 +54,7 @@ void TFormSetup::StartSetup() {
   ExpandSpecialFolders(specialFolders_, expander_);
 
   sections_ = ReadPackageSections(package_, supportFiles_->Names(), RootExpander());
+  DetectPreviousInstallation();
 
   ApplyComponentHook();
   UpdateRequiredComponents(sections_.components);
@@ -98,7 +99,7 @@ void TFormSetup::RunSilent() {
   ReadSpecialFolderTokens();
   ReadBackgroundTokens();
   StartSetup();
-  if (refusedBySupportDll_) return;
+  if (refusedBySupportDll_ || refusedByUpdateRule_) return;
   RunInstallation();
 }
 

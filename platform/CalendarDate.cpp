@@ -34,4 +34,17 @@ CalendarDate CalendarDateOfDay(std::int64_t days) {
   return date;
 }
 
+// The inverse of the above (days_from_civil); a day past its month's end is refused by going back.
+std::optional<std::int64_t> DayOfCalendarDate(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  const std::int64_t marchYear = month <= 2 ? year - 1 : year;
+  const std::int64_t era = FloorDivide(marchYear, 400);
+  const std::int64_t yearOfEra = marchYear - era * 400;
+  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const std::int64_t days = era * kDaysPerEra + dayOfEra - 719468 - kDayZeroFrom1970;
+  if (CalendarDateOfDay(days).day != day) return std::nullopt;
+  return days;
+}
+
 }  // namespace corvane::platform

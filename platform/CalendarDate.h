@@ -2,6 +2,7 @@
 // Day numbers as the package counts them: whole days since 30 December 1899 (day 0, a Saturday).
 
 #include <cstdint>
+#include <optional>
 
 namespace corvane::platform {
 
@@ -14,5 +15,7 @@ struct CalendarDate {
 
 // The proleptic Gregorian date of the day; any day number, negative ones before 1899.
 CalendarDate CalendarDateOfDay(std::int64_t days);
+// The day number of a date of the years 1 to 9999; nothing for a date that does not exist.
+std::optional<std::int64_t> DayOfCalendarDate(std::int64_t year, std::int64_t month, std::int64_t day);
 
 }  // namespace corvane::platform

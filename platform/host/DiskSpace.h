@@ -1,6 +1,6 @@
 #pragma once
 // The free bytes of each drive, as machine.ini declares them. The count runs in memory; the
-// machine stores the changed values back into machine.ini once an operation is complete.
+// machine stores the changed values back into machine.ini when it closes.
 
 #include <cstdint>
 #include <map>

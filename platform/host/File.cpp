@@ -128,10 +128,7 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   }
   struct stat status {};
   ::fstat(descriptor, &status);
-  if (resolved.exists && disposition == Disposition::CreateAlways) {
-    machine.Space().Resize(resolved.drive, resolved.Size(), 0);
-    machine.CommitSpace();
-  }
+  if (resolved.exists && disposition == Disposition::CreateAlways) machine.Space().Resize(resolved.drive, resolved.Size(), 0);
   OpenFiles::Instance().Add(descriptor, {IdentityOf(status), SharingOf(UseOf(access)), resolved.drive});
   return File(descriptor);
 }
@@ -142,11 +139,6 @@ void File::Close() {
   if (handle_ < 0) return;
   OpenFiles::Instance().Remove(static_cast<int>(handle_));
   ::close(static_cast<int>(std::exchange(handle_, -1)));
-  // A destructor must not throw; the free bytes then stay counted in memory until the next commit.
-  try {
-    CurrentMachine().CommitSpace();
-  } catch (const Exception&) {
-  }
 }
 
 std::size_t File::Read(void* buffer, std::size_t count) {

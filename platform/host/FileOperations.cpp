@@ -86,7 +86,6 @@ std::uint32_t RemoveFileAt(Machine& machine, const std::string& path, bool honou
   if (const auto error = CheckUse(machine, file, FileUse::Delete, honourInUse)) return error;
   if (::unlink(file.linuxPath.c_str()) != 0) return ErrorFromErrno(errno);
   machine.Space().Resize(file.drive, file.Size(), 0);
-  machine.CommitSpace();
   return errSuccess;
 }
 
@@ -115,7 +114,6 @@ std::uint32_t CopyFileBetween(Machine& machine, const std::string& from, const s
   if (!machine.Space().Resize(target.drive, target.Size(), source.Size())) return errDiskFull;
   const auto error = CopyContents(source, target.linuxPath);
   if (error) machine.Space().Resize(target.drive, source.Size(), target.Size());
-  machine.CommitSpace();
   return error;
 }
 
@@ -134,7 +132,6 @@ std::uint32_t MoveNow(Machine& machine, const std::string& from, const std::stri
   }
   if (std::rename(source.linuxPath.c_str(), MoveTargetPath(source, target).c_str()) != 0) return ErrorFromErrno(errno);
   if (IdentityOf(target.status) != IdentityOf(source.status)) machine.Space().Resize(target.drive, target.Size(), 0);
-  machine.CommitSpace();
   return errSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/FolderListings.h"
 #include "platform/host/PathParts.h"
 
 namespace corvane::platform::host {
@@ -43,23 +44,47 @@ WindowsPath ParseUnc(const std::string& rest) {
   return result;
 }
 
-// The stored name of the entry of `folder` that matches `name`; nothing when there is none.
-std::optional<std::string> FindEntry(const std::string& folder, const std::string& name) {
-  struct stat status {};
-  if (::stat(JoinLinux(folder, name).c_str(), &status) == 0) return name;
-  std::error_code error;
-  std::optional<std::string> match;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string entryName = entry.path().filename().string();
-    // The smallest match, so that names differing only in case resolve the same way each time.
-    if (EqualsIgnoringCase(entryName, name) && (!match || entryName < *match)) match = entryName;
-  }
-  return match;
+// The first `count` names below `folder`, spelled as given.
+std::string JoinNames(std::string folder, const std::vector<std::string>& names, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) folder = JoinLinux(folder, names[i]);
+  return folder;
 }
 
-bool IsLinuxDirectory(const std::string& path) {
+// Looks up names[first...] one folder after the other from `folder` (which exists with `status`
+// when `exists`); a missing name stays as given, and so do those after it.
+void WalkFrom(ResolvedPath& result, std::string folder, bool exists, struct stat status,
+              const std::vector<std::string>& names, std::size_t first) {
+  for (std::size_t i = first; i < names.size(); ++i) {
+    const bool isFolder = exists && S_ISDIR(status.st_mode);
+    if (i + 1 == names.size()) result.parentIsDirectory = isFolder;
+    const auto stored = isFolder ? FolderListings::Instance().Find(folder, status, names[i]) : std::nullopt;
+    folder = JoinLinux(folder, stored.value_or(names[i]));
+    exists = stored && ::stat(folder.c_str(), &status) == 0;
+  }
+  result.linuxPath = folder;
+  result.exists = exists;
+  if (exists) result.status = status;
+}
+
+// A name spelled as stored is the entry (the exact name wins), so a path whose names all are
+// needs no folder read: one stat finds it. Otherwise, most often only its last name is new.
+void ResolveNames(ResolvedPath& result, const std::string& root, const std::vector<std::string>& names) {
+  const std::string exact = JoinNames(root, names, names.size());
+  if (::stat(exact.c_str(), &result.status) == 0) {
+    result.linuxPath = exact;
+    result.exists = true;
+    result.parentIsDirectory = !names.empty();
+    return;
+  }
+  if (names.empty()) {
+    result.linuxPath = root;
+    return;
+  }
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  const std::string parent = JoinNames(root, names, names.size() - 1);
+  if (::stat(parent.c_str(), &status) == 0) return WalkFrom(result, parent, true, status, names, names.size() - 1);
+  const bool rootExists = ::stat(root.c_str(), &status) == 0;
+  WalkFrom(result, root, rootExists, status, names, 0);
 }
 
 }  // namespace
@@ -104,16 +129,7 @@ ResolvedPath ResolvePath(const Machine& machine, const std::string& windowsPath)
   result.drive = *drive;
   result.isRoot = parsed.names.empty();
   if (!result.isRoot) result.givenName = parsed.names.back();
-  std::string current = *root;
-  bool found = true;
-  for (std::size_t i = 0; i < parsed.names.size(); ++i) {
-    if (i + 1 == parsed.names.size()) result.parentIsDirectory = found && IsLinuxDirectory(current);
-    const auto stored = found ? FindEntry(current, parsed.names[i]) : std::nullopt;
-    found = stored.has_value();
-    current = JoinLinux(current, stored.value_or(parsed.names[i]));
-  }
-  result.linuxPath = current;
-  result.exists = ::stat(current.c_str(), &result.status) == 0;
+  ResolveNames(result, *root, parsed.names);
   return result;
 }
 

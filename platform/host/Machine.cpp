@@ -1,6 +1,7 @@
 #include "platform/host/Machine.h"
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 
 #include "platform/host/CaseFold.h"
@@ -70,6 +71,16 @@ Machine& CurrentMachine() {
 Machine::Machine(std::string folder)
     : folder_(std::move(folder)), ini_(LoadOrCreateIni(folder_)), config_(ParseMachineConfig(ini_)), space_(config_.drives) {
   CreateMissingFolders();
+}
+
+// The machine in use is a static object, so this also runs when the process returns from main or
+// calls exit, whether it succeeded or not.
+Machine::~Machine() {
+  try {
+    CommitSpace();
+  } catch (const std::exception&) {
+    // A destructor must not throw; a machine.ini that cannot be written keeps its old values.
+  }
 }
 
 void Machine::CreateMissingFolders() {

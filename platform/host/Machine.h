@@ -27,6 +27,10 @@ class Machine {
   // Opens the machine in the folder, giving it a default machine.ini, registry and folders when
   // it has none.
   explicit Machine(std::string folder);
+  // Stores the free bytes: the count runs in memory while the machine is open.
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
 
   const std::string& Folder() const { return folder_; }
   // A file of the machine folder, such as "dialogs.log".

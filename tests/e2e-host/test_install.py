@@ -11,14 +11,11 @@ from datetime import datetime, timezone
 from pathlib import Path
 
 from hostrun import HostTestCase, Machine
-from lnkfields import link_fields
-from richpackage import (FULL_TITLE, LOG_PATHS_KEY, SHARED_DLLS_KEY, UNINSTALL_KEY, MachineFolders, RichPackage,
-                         expected_log, expected_registry, expected_shared_counts, expected_shortcuts,
-                         expected_web_shortcut, write_rich_package)
+from richchecks import RichInstallationChecks, assert_log_text
+from richpackage import (FULL_TITLE, SHARED_DLLS_KEY, UNINSTALL_KEY, MachineFolders, RichPackage, expected_log,
+                         expected_shared_counts, write_rich_package)
 
 SAMPLE_UNINSTALLERS = Path(__file__).resolve().parents[2] / "tools" / "pack" / "uninstallers"
-LINK_FIELDS = ["Local path", "Working directory", "Command line arguments", "Description", "Icon location",
-               "Icon index", "show command"]
 MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."
 MESSAGE_67 = f"Do you want to continue the installation of {FULL_TITLE}?"
 MESSAGE_70 = "Make sure that the disk is not full or write-protected and that you have the rights needed."
@@ -40,27 +37,22 @@ def machine_folders(machine: Machine) -> MachineFolders:
                           windows_major=int(system["version"].split(".")[0]))
 
 
-def assert_log(test: unittest.TestCase, machine: Machine, folders: MachineFolders, expected: list[str]):
-    """Compares the log line by line; every line, the last included, must end with CR LF."""
-    text = machine.path(folders.log).read_bytes().decode("cp1252")
-    test.assertEqual(text.split("\r\n"), expected + [""])
-    test.assertNotIn("\n", text.replace("\r\n", ""))
-
-
 def file_error_box(detail: str) -> dict:
     return {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{detail}\r\r{MESSAGE_70}\r\r{MESSAGE_67}",
             "buttons": "yesno", "icon": "error"}
+
+
+def without_server(expected: list[str], path: str) -> list[str]:
+    """The log without the path's line in the server section, the last section."""
+    server_line = len(expected) - 1 - expected[::-1].index(path)
+    return expected[:server_line] + expected[server_line + 1:]
 
 
 def without_answer(boxes: list[dict]) -> list[dict]:
     return [{key: value for key, value in box.items() if key != "answer"} for box in boxes]
 
 
-def today() -> str:
-    return datetime.now(timezone.utc).strftime("%Y%m%d")
-
-
-class SilentInstallationTest(unittest.TestCase):
+class SilentInstallationTest(RichInstallationChecks, unittest.TestCase):
     """One installation on a fresh machine, looked at from every side."""
 
     @classmethod
@@ -69,57 +61,24 @@ class SilentInstallationTest(unittest.TestCase):
         cls.addClassCleanup(shutil.rmtree, scratch, ignore_errors=True)
         cls.package = write_rich_package(scratch)
         cls.machine = Machine(scratch)
-        day_before = today()
         cls.result = cls.machine.run(str(cls.package.path), "/silent")
-        cls.install_days = {day_before, today()}
+        cls.install_date = datetime.now(timezone.utc).strftime("%Y%m%d")  # the machine's local time is UTC
         cls.folders = machine_folders(cls.machine)
+
+    def path(self, windows_path: str) -> Path:
+        return self.machine.path(windows_path)
+
+    def key(self, key: str) -> dict | None:
+        return self.machine.registry().key(key)
 
     def test_ends_with_code_0_without_a_box(self):
         self.assertEqual((self.result.returncode, self.result.stderr), (0, ""))
         self.assertEqual(self.machine.dialogs(), [])
 
-    def test_files_carry_their_content_and_packaged_time_stamp(self):
-        for file in self.package.files.values():
-            with self.subTest(file.name):
-                target = self.machine.path(file.target(self.folders))
-                self.assertEqual(target.exists(), file.installed)
-                if file.installed:
-                    self.assertEqual(target.read_bytes(), file.content)
-                    self.assertEqual(os.stat(target).st_mtime, file.mtime())
-
     def test_the_uninstaller_for_this_windows_version_goes_into_the_windows_folder(self):
-        self.assertEqual(self.machine.path(self.folders.uninstaller).read_bytes(),
+        self.assertEqual(self.path(self.folders.uninstaller).read_bytes(),
                          (SAMPLE_UNINSTALLERS / "sample-uninstaller-vista.txt").read_bytes())
-        self.assertFalse(self.machine.path(self.folders.windows + "\\UnTessel.exe").exists())
-
-    def test_log_is_the_expected_text(self):
-        assert_log(self, self.machine, self.folders, expected_log(self.folders))
-
-    def test_registry_holds_the_script_the_uninstall_entry_and_the_file_types(self):
-        registry = self.machine.registry()
-        install_date = registry.key(UNINSTALL_KEY)["InstallDate"]
-        self.assertIn(install_date, self.install_days)
-        for key, values in expected_registry(self.folders, self.package, install_date).items():
-            with self.subTest(key):
-                actual = registry.key(key)
-                if key == LOG_PATHS_KEY:  # shared with other products and the runtime itself
-                    actual = {name: actual.get(name) for name in values}
-                self.assertEqual(actual, values)
-        self.assertIsNone(registry.key("HKEY_CLASSES_ROOT\\.qtpl"), "its verb's program is not installed")
-
-    def test_shared_files_are_counted(self):
-        self.assertEqual(self.machine.registry().key(SHARED_DLLS_KEY), expected_shared_counts(self.folders))
-
-    def test_shortcuts_lead_to_the_installed_program(self):
-        for link, expected in expected_shortcuts(self.folders).items():
-            with self.subTest(link):
-                fields = link_fields(self.machine.path(link))
-                self.assertEqual({name: fields.get(name) for name in LINK_FIELDS}, expected)
-        self.assertFalse(self.machine.path(self.folders.menu + "\\Template editor.lnk").exists())
-
-    def test_web_shortcut_names_the_address_and_its_icon(self):
-        self.assertEqual(self.machine.path(self.folders.web_shortcut()).read_bytes(),
-                         expected_web_shortcut(self.folders))
+        self.assertFalse(self.path(self.folders.windows + "\\UnTessel.exe").exists())
 
     def test_servers_are_registered_and_nothing_else_is_started(self):
         app = self.folders.app
@@ -162,7 +121,7 @@ class RichPackageTestCase(HostTestCase):
         return damaged
 
     def assert_log(self, expected: list[str]):
-        assert_log(self, self.machine, self.folders, expected)
+        assert_log_text(self, self.machine.path(self.folders.log).read_bytes().decode("cp1252"), expected)
 
 
 class FileErrorTest(RichPackageTestCase):
@@ -195,11 +154,10 @@ class FileErrorTest(RichPackageTestCase):
         self.assertEqual(len(self.machine.dialogs()), 1, "the question only, no fatal-error box")
         # The files section ends before the damaged file; the registry, file types and the servers
         # copied so far follow.
-        expected = expected_log(self.folders)
+        expected = without_server(expected_log(self.folders), self.folders.app + "\\Plugins\\spell.dll")
         files_end = expected.index("%%%")
         last_copied = expected.index(self.folders.app + "\\Plugins\\viewer.dll")
-        spell = len(expected) - 1 - expected[::-1].index(self.folders.app + "\\Plugins\\spell.dll")
-        self.assert_log(expected[:last_copied + 1] + expected[files_end:spell] + expected[spell + 1:])
+        self.assert_log(expected[:last_copied + 1] + expected[files_end:])
         for later in ("qwhelp32.dll", "spell.dll", "en-GB.dic"):
             self.assertFalse(self.machine.path(self.package.files[later].target(self.folders)).exists(), later)
         self.assertFalse(self.machine.path(self.folders.menu_link()).exists())
@@ -225,24 +183,36 @@ class LogNotCreatedTest(RichPackageTestCase):
 
 class FileInUseTest(RichPackageTestCase):
     def test_replaced_at_the_next_start(self):
-        target = self.folders.app + "\\QuillNotes.exe"
-        old = self.place(target, b"running program", mtime=631152000)  # 1990, so the package's is newer
-        self.machine.configure(f"[in-use]\n{target}\n")
-        program = self.package.files["QuillNotes.exe"]
+        in_use = [self.package.files[name] for name in ("QuillNotes.exe", "viewer.dll")]
+        for file in in_use:
+            self.place(file.target(self.folders), b"running", mtime=631152000)  # 1990: the package's is newer
+        self.machine.configure("[in-use]\n" + "".join(file.target(self.folders) + "\n" for file in in_use))
 
         result = self.install()
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(old.read_bytes(), b"running program")
-        [temporary] = [path for path in old.parent.iterdir() if path.name.lower().startswith("tsl")]
-        self.assertRegex(temporary.name, r"^tsl[0-9A-F]+\.tmp$")
-        self.assertEqual((temporary.read_bytes(), os.stat(temporary).st_mtime), (program.content, program.mtime()))
-        pending = self.machine.registry().key(PENDING_RENAMES_KEY)["PendingFileRenameOperations"]
-        self.assertEqual(pending, [f"\\??\\{self.folders.app}\\{temporary.name}", f"!\\??\\{target}"])
-        self.assert_log(expected_log(self.folders))
+        pending = []
+        temporaries = []
+        for file in in_use:
+            target = self.machine.path(file.target(self.folders))
+            self.assertEqual(target.read_bytes(), b"running")
+            [temporary] = [path for path in target.parent.iterdir() if path.name.lower().startswith("tsl")]
+            self.assertRegex(temporary.name, r"^tsl[0-9A-F]+\.tmp$")
+            self.assertEqual((temporary.read_bytes(), os.stat(temporary).st_mtime), (file.content, file.mtime()))
+            temporary_path = file.target(self.folders).rsplit("\\", 1)[0] + "\\" + temporary.name
+            pending += ["\\??\\" + temporary_path, "!\\??\\" + file.target(self.folders)]
+            temporaries.append(temporary)
+        self.assertEqual(self.machine.registry().key(PENDING_RENAMES_KEY)["PendingFileRenameOperations"], pending)
+        # Both are logged under their own names; the server waiting for the restart is not registered.
+        viewer = self.package.files["viewer.dll"].target(self.folders)
+        self.assert_log(without_server(expected_log(self.folders), viewer))
+        self.assertEqual([request.get("file", request.get("command")) for request in self.machine.shell_requests()],
+                         [self.folders.app + "\\notes.tlb", f"regsvr32 /s \"{self.folders.app}\\Plugins\\spell.dll\""])
 
         self.assertEqual(self.machine.run("--reboot").returncode, 0)
-        self.assertEqual((old.read_bytes(), os.stat(old).st_mtime), (program.content, program.mtime()))
-        self.assertFalse(temporary.exists())
+        for file, temporary in zip(in_use, temporaries):
+            target = self.machine.path(file.target(self.folders))
+            self.assertEqual((target.read_bytes(), os.stat(target).st_mtime), (file.content, file.mtime()))
+            self.assertFalse(temporary.exists())
         self.assertNotIn("PendingFileRenameOperations", self.machine.registry().key(PENDING_RENAMES_KEY))
 
 

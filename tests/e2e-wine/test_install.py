@@ -11,17 +11,14 @@ from pathlib import Path
 import winereg
 import winesession
 from hostrun import pack_file
-from lnkfields import link_fields
-from richpackage import (LOG_PATHS_KEY, SHARED_DLLS_KEY, MachineFolders, expected_log, expected_registry,
-                         expected_shared_counts, expected_shortcuts, expected_web_shortcut, write_rich_package)
+from richchecks import RichInstallationChecks
+from richpackage import SHARED_DLLS_KEY, MachineFolders, write_rich_package
 from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, start_setup, windows_path
 
 HOST_BIN = Path(os.environ.get("CORVANE_BIN", ""))
 SAMPLE_MANIFEST = Path(__file__).resolve().parents[2] / "samples" / "demo" / "manifest.json"
 CURRENT_VERSION = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion"
 PENDING_RENAMES_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
-LINK_FIELDS = ["Local path", "Working directory", "Command line arguments", "Description", "Icon location",
-               "Icon index", "show command"]
 
 
 @unittest.skipUnless((HOST_BIN / "corvane-pack").exists(),
@@ -49,6 +46,9 @@ class FreshPrefixTestCase(WineTestCase):
     def key(cls, key: str) -> dict | None:
         return winereg.read_key(cls.session.env(), key)
 
+    def path(self, windows_path_on_c: str) -> Path:
+        return self.session.unix_path(windows_path_on_c)
+
     @classmethod
     def machine_folders(cls) -> MachineFolders:
         windows_nt = cls.key("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion")
@@ -68,9 +68,6 @@ class FreshPrefixTestCase(WineTestCase):
         finally:
             end_process(process)
 
-    def path(self, windows_path_on_c: str) -> Path:
-        return self.session.unix_path(windows_path_on_c)
-
     def short_path(self, path: str) -> str:
         return self.probe_found("shortpath", path)["short"]
 
@@ -78,7 +75,7 @@ class FreshPrefixTestCase(WineTestCase):
         return self.path(self.folders.log).read_bytes().decode("cp1252")
 
 
-class SilentInstallationTest(FreshPrefixTestCase):
+class SilentInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -87,42 +84,7 @@ class SilentInstallationTest(FreshPrefixTestCase):
 
     def test_ends_with_code_0(self):
         self.assertEqual(self.exit_code, 0)
-
-    def test_files_carry_their_content_and_packaged_time_stamp(self):
-        for file in self.package.files.values():
-            with self.subTest(file.name):
-                target = self.path(file.target(self.folders))
-                self.assertEqual(target.exists(), file.installed)
-                if file.installed:
-                    self.assertEqual(target.read_bytes(), file.content)
-                    self.assertEqual(os.stat(target).st_mtime, file.mtime())
         self.assertTrue(self.path(self.folders.uninstaller).exists())
-
-    def test_log_is_the_expected_text(self):
-        text = self.log_text()
-        self.assertEqual(text.split("\r\n"), expected_log(self.folders) + [""])
-        self.assertNotIn("\n", text.replace("\r\n", ""))
-
-    def test_registry_holds_the_script_the_uninstall_entry_and_the_file_types(self):
-        for key, values in expected_registry(self.folders, self.package, self.install_date).items():
-            with self.subTest(key):
-                actual = self.key(key)
-                if key == LOG_PATHS_KEY:
-                    actual = {name: actual.get(name) for name in values}
-                self.assertEqual(actual, values)
-        self.assertIsNone(self.key("HKEY_CLASSES_ROOT\\.qtpl"))
-
-    def test_shared_files_are_counted(self):
-        self.assertEqual(self.key(SHARED_DLLS_KEY), expected_shared_counts(self.folders))
-
-    def test_shortcuts_lead_to_the_installed_program(self):
-        for link, expected in expected_shortcuts(self.folders).items():
-            with self.subTest(link):
-                fields = link_fields(self.path(link))
-                self.assertEqual({name: fields.get(name) for name in LINK_FIELDS}, expected)
-
-    def test_web_shortcut_names_the_address_and_its_icon(self):
-        self.assertEqual(self.path(self.folders.web_shortcut()).read_bytes(), expected_web_shortcut(self.folders))
 
 
 class FileInUseTest(FreshPrefixTestCase):

@@ -84,8 +84,7 @@ class WineTestCase(unittest.TestCase):
 
     def probe(self, *arguments: str) -> tuple[int, object]:
         """Runs the window probe with the arguments; returns its exit code and its JSON output."""
-        result = subprocess.run(["wine", str(PROBE_EXE), *arguments], env=self.session.env(),
-                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=TIMEOUT + 30)
+        result = winesession.wine_output([str(PROBE_EXE), *arguments], self.session.env(), TIMEOUT + 30)
         return result.returncode, json.loads(result.stdout) if result.stdout.strip() else None
 
     def probe_found(self, *arguments: str) -> object:

@@ -5,13 +5,14 @@ REG_MULTI_SZ."""
 import re
 import subprocess
 
+import winesession
+
 VALUE_LINE = re.compile(r"^    (.*?)    (REG_[A-Z_]+)(?:    (.*))?$")
 DEFAULT_VALUE = "(Default)"
 
 
 def reg(env: dict, *arguments: str) -> subprocess.CompletedProcess:
-    return subprocess.run(["wine", "reg", *arguments], env=env, stdin=subprocess.DEVNULL, capture_output=True,
-                          text=True, errors="replace", timeout=60)
+    return winesession.wine_output(["reg", *arguments], env, timeout=60)
 
 
 def read_key(env: dict, key: str) -> dict[str, object] | None:

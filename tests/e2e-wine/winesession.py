@@ -14,6 +14,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 SCREEN = "1024x768"
@@ -88,6 +89,18 @@ def run_logged(command: list[str], env: dict, log: Path, timeout: float = 180):
     with log.open("ab") as output:
         subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
                        timeout=timeout, check=True)
+
+
+def wine_output(command: list[str], env: dict, timeout: float) -> subprocess.CompletedProcess:
+    """Runs a Wine command and returns its standard output as text. The output goes through a file,
+    not a pipe: a helper process that the command starts (the desktop above all) would hold a pipe
+    open, and its reader would wait for it."""
+    with tempfile.TemporaryFile() as output:
+        result = subprocess.run(["wine", *command], env=env, stdin=subprocess.DEVNULL, stdout=output,
+                                stderr=subprocess.DEVNULL, timeout=timeout)
+        output.seek(0)
+        result.stdout = output.read().decode("utf-8", errors="replace")
+    return result
 
 
 def start_xvfb(log: Path) -> tuple[str, int]:

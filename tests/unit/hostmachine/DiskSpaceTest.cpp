@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/SystemErrors.h"
 #include "platform/host/IniFile.h"
+#include "platform/host/Machine.h"
 #include "support/FreshMachine.h"
 
 namespace corvane::platform::host {
@@ -16,7 +17,9 @@ class SmallDisk : public FreshMachine {
     WriteMachineIni("[drive C]\n; a small disk\nfree=100\n\n[drive D]\ntype=removable\nfree=1000\n");
   }
 
+  // The count runs in memory until it is committed.
   std::string FreeInIni(char drive) const {
+    CurrentMachine().CommitSpace();
     return IniFile(ReadText(InMachine("machine.ini"))).Get(std::string("drive ") + drive, "free").value_or("<none>");
   }
 
@@ -60,6 +63,13 @@ TEST_F(SmallDisk, RemovingTruncatingAndCopyingCount) {
   EXPECT_EQ(FreeInIni('D'), "1000");
   EXPECT_TRUE(RemoveFile("C:\\a.bin"));
   EXPECT_EQ(FreeInIni('C'), "100");
+}
+
+TEST_F(SmallDisk, TheCountIsStoredWhenTheMachineCloses) {
+  File::Open("C:\\a.bin", File::Access::Write, File::Disposition::CreateNew).Write(std::string(30, 'a').data(), 30);
+  UseMachine(folder_);  // as the end of the process closes it
+  EXPECT_EQ(IniFile(ReadText(InMachine("machine.ini"))).Get("drive C", "free"), "70");
+  EXPECT_EQ(CurrentMachine().Space().Free('C'), 70u);
 }
 
 TEST_F(SmallDisk, MovesBetweenDrivesNeedCopyAllowed) {
