@@ -12,8 +12,8 @@ from pathlib import Path
 
 from hostrun import HostTestCase, Machine
 from richchecks import RichInstallationChecks, assert_log_text
-from richpackage import (FULL_TITLE, SHARED_DLLS_KEY, UNINSTALL_KEY, MachineFolders, RichPackage, expected_log,
-                         expected_shared_counts, write_rich_package)
+from richpackage import (FULL_TITLE, LOG_PATHS_KEY, PRODUCT_NAME, SHARED_DLLS_KEY, UNINSTALL_KEY, MachineFolders,
+                         RichPackage, expected_log, expected_shared_counts, write_rich_package)
 
 SAMPLE_UNINSTALLERS = Path(__file__).resolve().parents[2] / "tools" / "pack" / "uninstallers"
 MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."
@@ -126,22 +126,19 @@ class RichPackageTestCase(HostTestCase):
 
 class FileErrorTest(RichPackageTestCase):
     def test_the_question_names_the_cause(self):
-        qwcore = self.package.files["qwcore.dll"]
         program = self.folders.app + "\\QuillNotes.exe"
         cases = {
-            "damaged data block": (lambda: (self.damaged_package("qwcore.dll"), None),
-                                   f"The file {qwcore.name} could not be read from the setup package. The package "
-                                   "may be damaged; please get a new copy from Quillwort Software "
+            "damaged-data-block": (self.damaged_package("qwcore.dll"), "",
+                                   "The file qwcore.dll could not be read from the setup package. The package may "
+                                   "be damaged; please get a new copy from Quillwort Software "
                                    "(https://quillwort.example/)."),
             # Room for everything but the program's second 64 KiB piece.
-            "full disk": (lambda: (None, "[drive C]\nfree=150000\n"), f"The file {program} could not be written."),
+            "full-disk": (self.package.path, "[drive C]\nfree=150000\n", f"The file {program} could not be written."),
         }
-        for name, (prepare, detail) in cases.items():
+        for name, (package, machine_ini, detail) in cases.items():
             with self.subTest(name):
-                self.machine = Machine(self.scratch / name.replace(" ", "-"))
-                package, machine_ini = prepare()
-                if machine_ini:
-                    self.machine.configure(machine_ini)
+                self.machine = Machine(self.scratch / name)
+                self.machine.configure(machine_ini)
                 result = self.install(package, answers=["yes"])
                 self.assertEqual(result.returncode, 3, result.stderr)
                 self.assertEqual(without_answer(self.machine.dialogs()), [file_error_box(detail)])
@@ -166,19 +163,57 @@ class FileErrorTest(RichPackageTestCase):
         self.assertEqual(registry.key("HKEY_CLASSES_ROOT\\qnotefile")[""], "Quillwort note")
 
 
+class ShortcutErrorTest(RichPackageTestCase):
+    def test_one_question_for_the_rest_of_the_file_phase(self):
+        # The program menu folder cannot be made: no shortcut or web shortcut is written after it.
+        expected = expected_log(self.folders)
+        files = expected[:expected.index(self.folders.menu_link())] + ["%%%"]
+        later_sections = expected[expected.index("%%%") + 1:]
+        cases = {"no": (2, files), "yes": (3, files + later_sections)}  # No aborts; Yes goes on with the registry
+        for answer, (exit_code, log) in cases.items():
+            with self.subTest(answer):
+                self.machine = Machine(self.scratch / answer)
+                self.place(self.folders.menu, b"not a folder")
+                result = self.install(answers=[answer])
+                self.assertEqual(result.returncode, exit_code, result.stderr)
+                self.assertEqual(without_answer(self.machine.dialogs()),
+                                 [file_error_box(f"The folder {self.folders.menu}\\ could not be created.")])
+                self.assert_log(log)
+                self.assertFalse(self.machine.path(self.folders.desktop_link()).exists())
+                self.assertEqual(self.machine.registry().key(UNINSTALL_KEY) is not None, answer == "yes")
+
+
 class LogNotCreatedTest(RichPackageTestCase):
-    def test_a_file_in_the_way_of_the_application_folder_ends_before_any_file_is_copied(self):
-        for in_the_way in (self.folders.app, self.folders.program_files + "\\Quillwort"):
-            with self.subTest(in_the_way):
-                self.machine = Machine(self.scratch / in_the_way.rsplit("\\", 1)[1])
-                self.place(in_the_way, b"not a folder")
+    def earlier_log(self, read_only: bool = False, in_use: bool = False):
+        """An earlier installation's log in the application folder, registered where the runtime looks
+        for it: the new log takes its place."""
+        log = self.place(self.folders.log, b"; an earlier log\r\n")
+        self.machine.configure("[in-use]\n" + (self.folders.log + "\n" if in_use else ""))
+        self.machine.run("--reboot")  # makes the rest of the machine
+        self.machine.add_registry_text(LOG_PATHS_KEY, PRODUCT_NAME, self.folders.log)
+        if read_only:
+            log.chmod(0o444)
+
+    def test_the_fatal_box_ends_the_run_before_any_file_is_copied(self):
+        not_created = f"The folder {self.folders.app} could not be created.\r\r{MESSAGE_70}"
+        cases = {
+            "file-for-the-folder": (lambda: self.place(self.folders.app, b"not a folder"), not_created),
+            "file-for-its-parent": (lambda: self.place(self.folders.program_files + "\\Quillwort", b"not a folder"),
+                                    not_created),
+            "read-only-earlier-log": (lambda: self.earlier_log(read_only=True), "Access is denied."),
+            "earlier-log-in-use": (lambda: self.earlier_log(in_use=True),
+                                   "The process cannot access the file because it is being used by another process."),
+        }
+        for name, (prepare, detail) in cases.items():
+            with self.subTest(name):
+                self.machine = Machine(self.scratch / name)
+                prepare()
                 result = self.install()
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(without_answer(self.machine.dialogs()), [
-                    {"caption": CAPTION, "buttons": "ok", "icon": "error",
-                     "text": f"{MESSAGE_66}\r\rThe folder {self.folders.app} could not be created.\r\r{MESSAGE_70}"}])
+                    {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{detail}", "buttons": "ok", "icon": "error"}])
                 self.assertFalse(self.machine.path(self.folders.uninstaller).exists())
-                self.assertEqual(self.machine.path(in_the_way).read_bytes(), b"not a folder")
+                self.assertFalse(self.machine.path(self.folders.app + "\\readme.txt").exists())
 
 
 class FileInUseTest(RichPackageTestCase):

@@ -11,25 +11,27 @@ from pathlib import Path
 import winereg
 import winesession
 from hostrun import pack_file
-from richchecks import RichInstallationChecks
-from richpackage import SHARED_DLLS_KEY, MachineFolders, write_rich_package
+from richchecks import RichInstallationChecks, assert_log_text
+from richpackage import SHARED_DLLS_KEY, MachineFolders, expected_log, write_rich_package
 from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, start_setup, windows_path
 
 HOST_BIN = Path(os.environ.get("CORVANE_BIN", ""))
 SAMPLE_MANIFEST = Path(__file__).resolve().parents[2] / "samples" / "demo" / "manifest.json"
 CURRENT_VERSION = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion"
 PENDING_RENAMES_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
+needs_corvane_pack = unittest.skipUnless(
+    (HOST_BIN / "corvane-pack").exists(),
+    f"corvane-pack is not built yet (looked in {HOST_BIN}); build the host preset first")
 
 
-@unittest.skipUnless((HOST_BIN / "corvane-pack").exists(),
-                     f"corvane-pack is not built yet (looked in {HOST_BIN}); build the host preset first")
+@needs_corvane_pack
 class FreshPrefixTestCase(WineTestCase):
     """A prefix of the class's own, so that the installation is the product's first on that machine,
     with one wineserver alive until the class ends: a new one would carry out the pending renames."""
 
     @classmethod
     def setUpClass(cls):
-        folder = SESSION_FOLDER / cls.__name__
+        folder = SESSION_FOLDER / ("install-" + cls.__name__)
         cls.session = winesession.start(folder)
         cls.addClassCleanup(winesession.stop, folder)
         # Windows has this key; a fresh Wine prefix does not, and the runtime never creates it.
@@ -71,9 +73,6 @@ class FreshPrefixTestCase(WineTestCase):
     def short_path(self, path: str) -> str:
         return self.probe_found("shortpath", path)["short"]
 
-    def log_text(self) -> str:
-        return self.path(self.folders.log).read_bytes().decode("cp1252")
-
 
 class SilentInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
     @classmethod
@@ -107,7 +106,8 @@ class FileInUseTest(FreshPrefixTestCase):
         pending = self.key(PENDING_RENAMES_KEY)["PendingFileRenameOperations"]
         self.assertEqual(self.pairs_in_application_folder(pending),
                          [("\\??\\" + self.short_path(temporary_path), "!\\??\\" + self.short_path(target))])
-        self.assertIn(target, self.log_text().split("\r\n"))
+        # Logged under the target's own name, like every other file.
+        assert_log_text(self, self.path(self.folders.log).read_bytes().decode("cp1252"), expected_log(self.folders))
 
         end_process(holder)
         winesession.run_logged(["wine", "wineboot", "-r"], self.session.env(), self.session.folder / "session.log")
@@ -138,7 +138,7 @@ class WelcomeWindowTest(WineTestCase):
     """The wizard's screens beyond the welcome screen are not there yet: the sample package's welcome
     window is looked at, and left through its exit button."""
 
-    @unittest.skipUnless((HOST_BIN / "corvane-pack").exists(), f"corvane-pack is not built yet (looked in {HOST_BIN})")
+    @needs_corvane_pack
     def test_welcome_window_of_the_sample_package(self):
         folder = SESSION_FOLDER / "sample"
         folder.mkdir(parents=True, exist_ok=True)

@@ -134,8 +134,8 @@ def install_wine_fonts(prefix: Path):
 
 
 def temp_folder(env: dict) -> str:
-    result = subprocess.run(["wine", "cmd", "/c", "echo %TEMP%"], env=env, stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=60, check=True)
+    result = wine_output(["cmd", "/c", "echo %TEMP%"], env, timeout=60)
+    result.check_returncode()
     return result.stdout.strip()
 
 

@@ -8,7 +8,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from regedit4 import Registry
+from regedit4 import Registry, quoted
 
 BIN = Path(os.environ.get("CORVANE_BIN", Path(__file__).resolve().parents[2] / "build" / "host" / "bin"))
 
@@ -62,6 +62,11 @@ class Machine:
 
     def registry(self) -> Registry:
         return Registry((self.root / "registry.reg").read_text(encoding="cp1252"))
+
+    def add_registry_text(self, key: str, name: str, text: str):
+        """Adds a REG_SZ value to the registry of a machine that exists, as a user or program would."""
+        with (self.root / "registry.reg").open("a", encoding="cp1252") as registry:
+            registry.write(f"\n[{key}]\n{quoted(name)}={quoted(text)}\n")
 
     def configure(self, machine_ini: str):
         """Writes machine.ini before the first run; keys it leaves out take their defaults."""

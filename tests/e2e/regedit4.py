@@ -26,6 +26,11 @@ class Registry:
         return self._keys.get(path.lower())
 
 
+def quoted(text: str) -> str:
+    """A name or text as a quoted string of the file."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
 def _logical_lines(text: str):
     pending = ""
     for line in text.splitlines():
