@@ -78,10 +78,7 @@ std::uint32_t CheckMoveTarget(const Machine& machine, const ResolvedPath& from, 
   return CheckUse(machine, to, FileUse::Overwrite, honourInUse);
 }
 
-}  // namespace
-
-std::uint32_t RemoveFileAt(Machine& machine, const std::string& path, bool honourInUse) {
-  const ResolvedPath file = ResolvePath(machine, path);
+std::uint32_t RemoveResolvedFile(Machine& machine, const ResolvedPath& file, bool honourInUse) {
   if (!file.exists) return file.MissingError();
   if (const auto error = CheckUse(machine, file, FileUse::Delete, honourInUse)) return error;
   if (::unlink(file.linuxPath.c_str()) != 0) return ErrorFromErrno(errno);
@@ -89,20 +86,10 @@ std::uint32_t RemoveFileAt(Machine& machine, const std::string& path, bool honou
   return errSuccess;
 }
 
-std::uint32_t RemoveFolderAt(Machine& machine, const std::string& path) {
-  const ResolvedPath folder = ResolvePath(machine, path);
-  if (!folder.exists) return folder.MissingError();
-  if (!folder.IsDirectory()) return errDirectory;
-  if (folder.isRoot) return errAccessDenied;
-  if (::rmdir(folder.linuxPath.c_str()) == 0) return errSuccess;
-  return errno == EEXIST ? errDirNotEmpty : ErrorFromErrno(errno);
-}
-
-std::uint32_t CopyFileBetween(Machine& machine, const std::string& from, const std::string& to, bool failIfExists) {
-  const ResolvedPath source = ResolvePath(machine, from);
-  if (!source.exists) return source.MissingError();
+// The source exists.
+std::uint32_t CopyResolvedFile(Machine& machine, const ResolvedPath& source, const ResolvedPath& target,
+                               bool failIfExists) {
   if (const auto error = CheckUse(machine, source, FileUse::CopySource)) return error;
-  const ResolvedPath target = ResolvePath(machine, to);
   if (target.error) return target.error;
   if (target.exists && failIfExists) return errFileExists;
   if (target.exists && IdentityOf(target.status) == IdentityOf(source.status)) return errSharingViolation;
@@ -117,6 +104,27 @@ std::uint32_t CopyFileBetween(Machine& machine, const std::string& from, const s
   return error;
 }
 
+}  // namespace
+
+std::uint32_t RemoveFileAt(Machine& machine, const std::string& path, bool honourInUse) {
+  return RemoveResolvedFile(machine, ResolvePath(machine, path), honourInUse);
+}
+
+std::uint32_t RemoveFolderAt(Machine& machine, const std::string& path) {
+  const ResolvedPath folder = ResolvePath(machine, path);
+  if (!folder.exists) return folder.MissingError();
+  if (!folder.IsDirectory()) return errDirectory;
+  if (folder.isRoot) return errAccessDenied;
+  if (::rmdir(folder.linuxPath.c_str()) == 0) return errSuccess;
+  return errno == EEXIST ? errDirNotEmpty : ErrorFromErrno(errno);
+}
+
+std::uint32_t CopyFileBetween(Machine& machine, const std::string& from, const std::string& to, bool failIfExists) {
+  const ResolvedPath source = ResolvePath(machine, from);
+  if (!source.exists) return source.MissingError();
+  return CopyResolvedFile(machine, source, ResolvePath(machine, to), failIfExists);
+}
+
 std::uint32_t MoveNow(Machine& machine, const std::string& from, const std::string& to, bool replace,
                       bool copyAllowed, bool honourInUse) {
   const ResolvedPath source = ResolvePath(machine, from);
@@ -127,8 +135,8 @@ std::uint32_t MoveNow(Machine& machine, const std::string& from, const std::stri
   if (const auto error = CheckMoveTarget(machine, source, target, replace, honourInUse)) return error;
   if (source.drive != target.drive) {
     if (!copyAllowed || source.IsDirectory()) return errNotSameDevice;
-    if (const auto error = CopyFileBetween(machine, from, to, false)) return error;
-    return RemoveFileAt(machine, from, honourInUse);
+    if (const auto error = CopyResolvedFile(machine, source, target, false)) return error;
+    return RemoveResolvedFile(machine, source, honourInUse);
   }
   if (std::rename(source.linuxPath.c_str(), MoveTargetPath(source, target).c_str()) != 0) return ErrorFromErrno(errno);
   if (IdentityOf(target.status) != IdentityOf(source.status)) machine.Space().Resize(target.drive, target.Size(), 0);

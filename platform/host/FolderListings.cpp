@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,10 +41,15 @@ FolderListings& FolderListings::Instance() {
   return listings;
 }
 
-std::optional<std::string> FolderListings::Find(const std::string& path, const struct stat& status,
-                                                const std::string& name) {
-  ApplyEvents();
-  auto listing = listings_.find(IdentityOf(status));
+void FolderListings::Refresh() {
+  for (const FolderEvent& event : watch_.TakeEvents()) {
+    Apply(event);
+    trusted_.Apply(event);
+  }
+}
+
+std::optional<std::string> FolderListings::Find(const std::string& path, FileIdentity folder, const std::string& name) {
+  auto listing = listings_.find(folder);
   if (listing == listings_.end()) {
     auto read = Read(path);
     if (!read) return std::nullopt;
@@ -51,7 +57,15 @@ std::optional<std::string> FolderListings::Find(const std::string& path, const s
     listing = Keep(read->first, std::move(read->second));
   }
   listing->second.lastUse = ++uses_;
+  Remember(path, listing);
   return Lookup(listing->second.names, name);
+}
+
+bool FolderListings::MayHold(const std::string& path, const std::string& name) const {
+  const auto identity = byPath_.find(path);
+  if (identity == byPath_.end()) return true;
+  const auto listing = listings_.find(identity->second);
+  return listing == listings_.end() || listing->second.names.count(Entry(name)) > 0;
 }
 
 std::optional<std::string> FolderListings::Lookup(const Names& names, const std::string& name) {
@@ -72,13 +86,17 @@ std::optional<std::pair<FileIdentity, FolderListings::Listing>> FolderListings::
   }
   Listing listing;
   // Watched first: a change made while the names are read then arrives as an event too.
-  listing.watch = watch_.Watch(descriptor);
+  listing.watch = watch_.Watch(descriptor, FolderWatch::Interest::Entries);
   listing.names = ReadNames(descriptor);
   return std::pair(IdentityOf(status), std::move(listing));
 }
 
 FolderListings::Listings::iterator FolderListings::Keep(FileIdentity identity, Listing listing) {
-  if (listings_.size() >= kFoldersKept && !listings_.count(identity)) {
+  const auto replaced = listings_.find(identity);
+  if (replaced != listings_.end()) {
+    watch_.Unwatch(replaced->second.watch);
+    Forget(replaced);
+  } else if (listings_.size() >= kFoldersKept) {
     const auto oldest = std::min_element(listings_.begin(), listings_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUse < b.second.lastUse;
     });
@@ -86,32 +104,42 @@ FolderListings::Listings::iterator FolderListings::Keep(FileIdentity identity, L
     Forget(oldest);
   }
   byWatch_[listing.watch] = identity;
-  return listings_.insert_or_assign(identity, std::move(listing)).first;
+  return listings_.emplace(identity, std::move(listing)).first;
 }
 
-void FolderListings::ApplyEvents() {
-  for (const FolderEvent& event : watch_.TakeEvents()) {
-    if (event.mask & IN_Q_OVERFLOW) {
-      ForgetAll();
-      continue;
-    }
-    const auto identity = byWatch_.find(event.watch);
-    if (identity == byWatch_.end()) continue;  // a folder no longer kept
-    const auto listing = listings_.find(identity->second);
-    if (event.mask & (IN_CREATE | IN_MOVED_TO)) listing->second.names.insert(Entry(event.name));
-    else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) listing->second.names.erase(Entry(event.name));
-    else if (event.mask & (IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED)) Forget(listing);  // the watch is gone
+// A folder found again where it was found before is trusted to stay there.
+void FolderListings::Remember(const std::string& path, Listings::iterator listing) {
+  if (listing->second.path == path) {
+    if (!trusted_.Find(path)) trusted_.Add(path, listing->first);
+    return;
   }
+  const auto before = byPath_.find(listing->second.path);
+  if (before != byPath_.end() && before->second == listing->first) byPath_.erase(before);
+  listing->second.path = path;
+  byPath_[path] = listing->first;
+}
+
+void FolderListings::Apply(const FolderEvent& event) {
+  if (event.watch == FolderEvent::kLostTrack) return ForgetAll();
+  const auto identity = byWatch_.find(event.watch);
+  if (identity == byWatch_.end()) return;  // a folder no longer kept, or only trusted
+  const auto listing = listings_.find(identity->second);
+  if (event.mask & (IN_CREATE | IN_MOVED_TO)) listing->second.names.insert(Entry(event.name));
+  else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) listing->second.names.erase(Entry(event.name));
+  else if (event.mask & (IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED)) Forget(listing);  // the watch is gone
 }
 
 void FolderListings::Forget(Listings::iterator listing) {
   byWatch_.erase(listing->second.watch);
+  const auto path = byPath_.find(listing->second.path);
+  if (path != byPath_.end() && path->second == listing->first) byPath_.erase(path);
   listings_.erase(listing);
 }
 
 void FolderListings::ForgetAll() {
-  for (const auto& [watch, identity] : byWatch_) watch_.Unwatch(watch);
+  for (const auto& [identity, listing] : listings_) watch_.Unwatch(listing.watch);
   byWatch_.clear();
+  byPath_.clear();
   listings_.clear();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Names match without regard to case, so a name not spelled as stored means reading its folder.
 // The last folders read stay in memory, kept current by the events of every change made to them,
-// by this process or any other; a folder that cannot be watched is read at each lookup.
-
-#include <sys/stat.h>
+// by this process or any other; a folder that cannot be watched is read at each lookup. A folder
+// path looked up again is trusted to name the same folder until a folder on it moves.
 
 #include <cstdint>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include "platform/host/FolderWatch.h"
 #include "platform/host/OpenFiles.h"
+#include "platform/host/TrustedFolders.h"
 
 namespace corvane::platform::host {
 
@@ -21,16 +21,26 @@ class FolderListings {
  public:
   static FolderListings& Instance();
 
-  // The stored name of the entry of the folder at `path` (whose status is `status`) that matches
-  // `name`: the name itself, else the smallest that differs from it only in case.
-  std::optional<std::string> Find(const std::string& path, const struct stat& status, const std::string& name);
+  // Takes in the changes made since the last call; the answers below hold from then on.
+  void Refresh();
+  // The folder that `path` names, when that is known without looking.
+  std::optional<FileIdentity> KnownFolder(const std::string& path) const { return trusted_.Find(path); }
+  // The stored name of the entry of `folder` (found at `path`) that matches `name`: the name
+  // itself, else the smallest that differs from it only in case.
+  std::optional<std::string> Find(const std::string& path, FileIdentity folder, const std::string& name);
+  // Whether the folder last found at `path` held `name` spelled so when it was last looked at
+  // (true for a folder not kept): a guess, to try the likelier lookup first.
+  bool MayHold(const std::string& path, const std::string& name) const;
 
  private:
+  FolderListings() : trusted_(watch_) {}
+
   // Folded name and stored name, so that the names of one folded name sort together.
   using Names = std::set<std::pair<std::string, std::string>>;
   struct Listing {
     int watch = -1;
     std::uint64_t lastUse = 0;
+    std::string path;  // where it was last found
     Names names;
   };
   using Listings = std::map<FileIdentity, Listing>;
@@ -40,13 +50,16 @@ class FolderListings {
   // folder cannot be opened.
   std::optional<std::pair<FileIdentity, Listing>> Read(const std::string& path);
   Listings::iterator Keep(FileIdentity identity, Listing listing);
-  void ApplyEvents();
+  void Remember(const std::string& path, Listings::iterator listing);
+  void Apply(const FolderEvent& event);
   void Forget(Listings::iterator listing);
   void ForgetAll();
 
   FolderWatch watch_;
+  TrustedFolders trusted_;
   Listings listings_;
   std::map<int, FileIdentity> byWatch_;
+  std::map<std::string, FileIdentity> byPath_;
   std::uint64_t uses_ = 0;
 };
 

@@ -1,11 +1,12 @@
 #include "platform/host/HostPath.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/host/CaseFold.h"
 #include "platform/host/FolderListings.h"
-#include "platform/host/PathParts.h"
 
 namespace corvane::platform::host {
 
@@ -13,19 +14,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string JoinLinux(const std::string& folder, const std::string& name) {
-  return (!folder.empty() && folder.back() == '/') ? folder + name : folder + "/" + name;
+void AppendName(std::string& path, const std::string& name) {
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
 }
 
-// The names with "." and ".." applied; ".." at the root stays at the root.
-std::vector<std::string> SplitNames(const std::string& text) {
+// The names between backslashes with "." and ".." applied; ".." at the root stays at the root.
+std::vector<std::string> SplitNames(std::string_view text) {
   std::vector<std::string> names;
-  for (auto& name : SplitAtBackslashes(text)) {
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\\', start), text.size());
+    const std::string_view name = text.substr(start, end - start);
     if (name == "..") {
       if (!names.empty()) names.pop_back();
-    } else if (name != ".") {
-      names.push_back(std::move(name));
+    } else if (!name.empty() && name != ".") {
+      names.emplace_back(name);
     }
+    start = end + 1;
   }
   return names;
 }
@@ -40,51 +45,68 @@ WindowsPath ParseUnc(const std::string& rest) {
   const auto serverEnd = rest.find('\\');
   const auto shareEnd = serverEnd == std::string::npos ? serverEnd : rest.find('\\', serverEnd + 1);
   result.uncRoot = "\\\\" + rest.substr(0, shareEnd);
-  if (shareEnd != std::string::npos) result.names = SplitNames(rest.substr(shareEnd + 1));
+  if (shareEnd != std::string::npos) result.names = SplitNames(std::string_view(rest).substr(shareEnd + 1));
   return result;
 }
 
 // The first `count` names below `folder`, spelled as given.
-std::string JoinNames(std::string folder, const std::vector<std::string>& names, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) folder = JoinLinux(folder, names[i]);
-  return folder;
+std::string JoinNames(const std::string& folder, const std::vector<std::string>& names, std::size_t count) {
+  std::string path = folder;
+  for (std::size_t i = 0; i < count; ++i) AppendName(path, names[i]);
+  return path;
 }
 
-// Looks up names[first...] one folder after the other from `folder` (which exists with `status`
-// when `exists`); a missing name stays as given, and so do those after it.
-void WalkFrom(ResolvedPath& result, std::string folder, bool exists, struct stat status,
+// The folder at `path`; nothing when there is none.
+std::optional<FileIdentity> ExistingFolder(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+  return IdentityOf(status);
+}
+
+// Looks up names[first...] one folder after the other from `folder`, the one at `path` (nothing
+// when that is not an existing folder); a missing name stays as given, and so do those after it.
+void WalkFrom(ResolvedPath& result, std::string path, std::optional<FileIdentity> folder,
               const std::vector<std::string>& names, std::size_t first) {
+  struct stat status {};
+  bool exists = false;
   for (std::size_t i = first; i < names.size(); ++i) {
-    const bool isFolder = exists && S_ISDIR(status.st_mode);
-    if (i + 1 == names.size()) result.parentIsDirectory = isFolder;
-    const auto stored = isFolder ? FolderListings::Instance().Find(folder, status, names[i]) : std::nullopt;
-    folder = JoinLinux(folder, stored.value_or(names[i]));
-    exists = stored && ::stat(folder.c_str(), &status) == 0;
+    if (i + 1 == names.size()) result.parentIsDirectory = folder.has_value();
+    const auto stored = folder ? FolderListings::Instance().Find(path, *folder, names[i]) : std::nullopt;
+    AppendName(path, stored.value_or(names[i]));
+    exists = stored && ::stat(path.c_str(), &status) == 0;
+    folder = exists && S_ISDIR(status.st_mode) ? std::optional(IdentityOf(status)) : std::nullopt;
   }
-  result.linuxPath = folder;
+  result.linuxPath = path;
   result.exists = exists;
   if (exists) result.status = status;
 }
 
-// A name spelled as stored is the entry (the exact name wins), so a path whose names all are
-// needs no folder read: one stat finds it. Otherwise, most often only its last name is new.
+bool FoundAsSpelled(ResolvedPath& result, const std::string& path, bool hasParent) {
+  if (::stat(path.c_str(), &result.status) != 0) return false;
+  result.linuxPath = path;
+  result.exists = true;
+  result.parentIsDirectory = hasParent;
+  return true;
+}
+
+// A name spelled as stored is the entry (the exact name wins), so a path spelled as stored is
+// found by one stat. Else most often only its last name is new, in a folder spelled as stored
+// whose listing tells; that is tried first when the listing lacks the name.
 void ResolveNames(ResolvedPath& result, const std::string& root, const std::vector<std::string>& names) {
-  const std::string exact = JoinNames(root, names, names.size());
-  if (::stat(exact.c_str(), &result.status) == 0) {
-    result.linuxPath = exact;
-    result.exists = true;
-    result.parentIsDirectory = !names.empty();
-    return;
-  }
   if (names.empty()) {
-    result.linuxPath = root;
+    if (!FoundAsSpelled(result, root, false)) result.linuxPath = root;
     return;
   }
-  struct stat status {};
   const std::string parent = JoinNames(root, names, names.size() - 1);
-  if (::stat(parent.c_str(), &status) == 0) return WalkFrom(result, parent, true, status, names, names.size() - 1);
-  const bool rootExists = ::stat(root.c_str(), &status) == 0;
-  WalkFrom(result, root, rootExists, status, names, 0);
+  std::string exact = parent;
+  AppendName(exact, names.back());
+  FolderListings& folders = FolderListings::Instance();
+  if (folders.MayHold(parent, names.back()) && FoundAsSpelled(result, exact, true)) return;
+  folders.Refresh();
+  const std::size_t last = names.size() - 1;
+  if (const auto known = folders.KnownFolder(parent)) return WalkFrom(result, parent, known, names, last);
+  if (const auto folder = ExistingFolder(parent)) return WalkFrom(result, parent, folder, names, last);
+  WalkFrom(result, root, ExistingFolder(root), names, 0);
 }
 
 }  // namespace
@@ -108,7 +130,7 @@ WindowsPath ParseWindowsPath(const Machine& machine, const std::string& path) {
   if (HasDriveLetter(text)) {
     WindowsPath result;
     result.drive = UpperDriveLetter(text[0]);
-    result.names = SplitNames(text.substr(2));
+    result.names = SplitNames(std::string_view(text).substr(2));
     return result;
   }
   const WindowsPath current =

@@ -4,14 +4,27 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corvane::platform {
 namespace {
 
-bool IsUpper(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
-bool IsLower(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7); }
-char ToLower(char c) { return IsUpper(static_cast<unsigned char>(c)) ? static_cast<char>(c + 0x20) : c; }
-char ToUpper(char c) { return IsLower(static_cast<unsigned char>(c)) ? static_cast<char>(c - 0x20) : c; }
+constexpr bool IsUpper(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
+constexpr bool IsLower(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7); }
+
+// Tables, as every file name lookup folds the name.
+template <typename Rule>
+constexpr std::array<char, 256> CaseTable(Rule rule) {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<char>(rule(static_cast<unsigned char>(c)));
+  return table;
+}
+
+constexpr auto kLower = CaseTable([](unsigned char c) { return IsUpper(c) ? c + 0x20 : c; });
+constexpr auto kUpper = CaseTable([](unsigned char c) { return IsLower(c) ? c - 0x20 : c; });
+
+char ToLower(char c) { return kLower[static_cast<unsigned char>(c)]; }
+char ToUpper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -27,8 +40,14 @@ std::string AnsiUpperCase(const std::string& text) {
   return result;
 }
 
+// As AnsiLowerCase(a).compare(AnsiLowerCase(b)), without making either.
 int AnsiCompareText(const std::string& a, const std::string& b) {
-  return AnsiLowerCase(a).compare(AnsiLowerCase(b));
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(ToLower(a[i])), y = static_cast<unsigned char>(ToLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace corvane::platform
