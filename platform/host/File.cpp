@@ -10,6 +10,7 @@
 #include "platform/SystemErrors.h"
 #include "platform/host/Errno.h"
 #include "platform/host/FileChecks.h"
+#include "platform/host/FolderListings.h"
 #include "platform/host/HostPath.h"
 #include "platform/host/OpenFiles.h"
 
@@ -78,8 +79,8 @@ const OpenFile* FindOpen(std::intptr_t handle) {
   return handle < 0 ? nullptr : OpenFiles::Instance().Find(static_cast<int>(handle));
 }
 
-const OpenFile& Opened(std::intptr_t handle) {
-  const OpenFile* file = FindOpen(handle);
+OpenFile& Opened(std::intptr_t handle) {
+  OpenFile* file = handle < 0 ? nullptr : OpenFiles::Instance().Find(static_cast<int>(handle));
   if (!file) Fail(errInvalidHandle);
   return *file;
 }
@@ -128,6 +129,7 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   }
   struct stat status {};
   ::fstat(descriptor, &status);
+  if (!resolved.exists) FolderListings::Instance().NoteCreated(resolved.linuxPath);
   if (resolved.exists && disposition == Disposition::CreateAlways) machine.Space().Resize(resolved.drive, resolved.Size(), 0);
   OpenFiles::Instance().Add(descriptor, {IdentityOf(status), SharingOf(UseOf(access)), resolved.drive});
   return File(descriptor);
@@ -142,11 +144,14 @@ void File::Close() {
 }
 
 std::size_t File::Read(void* buffer, std::size_t count) {
-  if (!Opened(handle_).sharing.read) Fail(errAccessDenied);
+  OpenFile& file = Opened(handle_);
+  if (!file.sharing.read) Fail(errAccessDenied);
   for (;;) {
-    const ssize_t read = ::read(static_cast<int>(handle_), buffer, count);
-    if (read >= 0) return static_cast<std::size_t>(read);
-    if (errno != EINTR) Fail(ErrorFromErrno(errno));
+    const ssize_t read = ::pread(static_cast<int>(handle_), buffer, count, file.position);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) Fail(ErrorFromErrno(errno));
+    file.position += read;
+    return static_cast<std::size_t>(read);
   }
 }
 
@@ -161,16 +166,16 @@ void File::ReadExact(void* buffer, std::size_t count) {
 }
 
 void File::Write(const void* buffer, std::size_t count) {
-  const OpenFile& file = Opened(handle_);
+  OpenFile& file = Opened(handle_);
   if (!file.sharing.write) Fail(errAccessDenied);
   const int descriptor = static_cast<int>(handle_);
   const auto size = static_cast<std::uint64_t>(StatusOf(descriptor).st_size);
-  const auto end = static_cast<std::uint64_t>(Position()) + count;
+  const auto end = static_cast<std::uint64_t>(file.position) + count;
   DiskSpace& space = CurrentMachine().Space();
   if (end > size && !space.Resize(file.drive, size, end)) Fail(errDiskFull);
   const auto* bytes = static_cast<const std::uint8_t*>(buffer);
   while (count > 0) {
-    const ssize_t written = ::write(descriptor, bytes, count);
+    const ssize_t written = ::pwrite(descriptor, bytes, count, file.position);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) {
       const int failure = errno;
@@ -179,19 +184,16 @@ void File::Write(const void* buffer, std::size_t count) {
     }
     bytes += written;
     count -= static_cast<std::size_t>(written);
+    file.position += written;
   }
 }
 
 void File::Seek(std::int64_t position) {
   if (position < 0) Fail(errInvalidParameter);
-  if (::lseek(Descriptor(handle_), position, SEEK_SET) < 0) Fail(ErrorFromErrno(errno));
+  Opened(handle_).position = position;
 }
 
-std::int64_t File::Position() const {
-  const off_t position = ::lseek(Descriptor(handle_), 0, SEEK_CUR);
-  if (position < 0) Fail(ErrorFromErrno(errno));
-  return position;
-}
+std::int64_t File::Position() const { return Opened(handle_).position; }
 
 std::int64_t File::Size() const { return StatusOf(Descriptor(handle_)).st_size; }
 

@@ -62,6 +62,9 @@ std::optional<std::string> FolderListings::Find(const std::string& path, FileIde
 }
 
 bool FolderListings::MayHold(const std::string& path, const std::string& name) const {
+  if (lastCreated_.size() == path.size() + 1 + name.size() && lastCreated_.starts_with(path) &&
+      lastCreated_[path.size()] == '/' && lastCreated_.ends_with(name))
+    return true;
   const auto identity = byPath_.find(path);
   if (identity == byPath_.end()) return true;
   const auto listing = listings_.find(identity->second);

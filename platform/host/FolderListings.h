@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/host/FolderWatch.h"
@@ -31,6 +32,8 @@ class FolderListings {
   // Whether the folder last found at `path` held `name` spelled so when it was last looked at
   // (true for a folder not kept): a guess, to try the likelier lookup first.
   bool MayHold(const std::string& path, const std::string& name) const;
+  // The file this process has just created, as a file is often opened again right away.
+  void NoteCreated(const std::string& path) { lastCreated_ = path; }
 
  private:
   FolderListings() : trusted_(watch_) {}
@@ -59,8 +62,9 @@ class FolderListings {
   TrustedFolders trusted_;
   Listings listings_;
   std::map<int, FileIdentity> byWatch_;
-  std::map<std::string, FileIdentity> byPath_;
+  std::unordered_map<std::string, FileIdentity> byPath_;
   std::uint64_t uses_ = 0;
+  std::string lastCreated_;
 };
 
 }  // namespace corvane::platform::host

@@ -72,18 +72,18 @@ void WalkFrom(ResolvedPath& result, std::string path, std::optional<FileIdentity
   for (std::size_t i = first; i < names.size(); ++i) {
     if (i + 1 == names.size()) result.parentIsDirectory = folder.has_value();
     const auto stored = folder ? FolderListings::Instance().Find(path, *folder, names[i]) : std::nullopt;
-    AppendName(path, stored.value_or(names[i]));
+    AppendName(path, stored ? *stored : names[i]);
     exists = stored && ::stat(path.c_str(), &status) == 0;
     folder = exists && S_ISDIR(status.st_mode) ? std::optional(IdentityOf(status)) : std::nullopt;
   }
-  result.linuxPath = path;
+  result.linuxPath = std::move(path);
   result.exists = exists;
   if (exists) result.status = status;
 }
 
-bool FoundAsSpelled(ResolvedPath& result, const std::string& path, bool hasParent) {
+bool FoundAsSpelled(ResolvedPath& result, std::string path, bool hasParent) {
   if (::stat(path.c_str(), &result.status) != 0) return false;
-  result.linuxPath = path;
+  result.linuxPath = std::move(path);
   result.exists = true;
   result.parentIsDirectory = hasParent;
   return true;
@@ -97,15 +97,17 @@ void ResolveNames(ResolvedPath& result, const std::string& root, const std::vect
     if (!FoundAsSpelled(result, root, false)) result.linuxPath = root;
     return;
   }
-  const std::string parent = JoinNames(root, names, names.size() - 1);
-  std::string exact = parent;
-  AppendName(exact, names.back());
+  std::string parent = JoinNames(root, names, names.size() - 1);
   FolderListings& folders = FolderListings::Instance();
-  if (folders.MayHold(parent, names.back()) && FoundAsSpelled(result, exact, true)) return;
+  if (folders.MayHold(parent, names.back())) {
+    std::string exact = parent;
+    AppendName(exact, names.back());
+    if (FoundAsSpelled(result, std::move(exact), true)) return;
+  }
   folders.Refresh();
   const std::size_t last = names.size() - 1;
-  if (const auto known = folders.KnownFolder(parent)) return WalkFrom(result, parent, known, names, last);
-  if (const auto folder = ExistingFolder(parent)) return WalkFrom(result, parent, folder, names, last);
+  if (const auto known = folders.KnownFolder(parent)) return WalkFrom(result, std::move(parent), known, names, last);
+  if (const auto folder = ExistingFolder(parent)) return WalkFrom(result, std::move(parent), folder, names, last);
   WalkFrom(result, root, ExistingFolder(root), names, 0);
 }
 

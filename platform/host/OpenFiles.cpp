@@ -14,6 +14,11 @@ const OpenFile* OpenFiles::Find(int descriptor) const {
   return found == open_.end() ? nullptr : &found->second;
 }
 
+OpenFile* OpenFiles::Find(int descriptor) {
+  const auto found = open_.find(descriptor);
+  return found == open_.end() ? nullptr : &found->second;
+}
+
 bool OpenFiles::Conflicts(FileIdentity identity, const FileSharing& wanted) const {
   return std::any_of(open_.begin(), open_.end(), [&](const auto& entry) {
     const OpenFile& file = entry.second;

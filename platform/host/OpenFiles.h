@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <map>
 
 namespace corvane::platform::host {
@@ -26,6 +27,9 @@ struct OpenFile {
   FileIdentity identity;
   FileSharing sharing;
   char drive = 0;
+  // The file pointer, kept here so that moving and asking for it take no system call; reads and
+  // writes name their position.
+  std::int64_t position = 0;
 };
 
 class OpenFiles {
@@ -35,6 +39,7 @@ class OpenFiles {
   void Add(int descriptor, const OpenFile& file) { open_[descriptor] = file; }
   void Remove(int descriptor) { open_.erase(descriptor); }
   const OpenFile* Find(int descriptor) const;
+  OpenFile* Find(int descriptor);
   // Opening the file with `wanted` would conflict with a handle already open on it.
   bool Conflicts(FileIdentity identity, const FileSharing& wanted) const;
 

@@ -4,10 +4,10 @@
 // and the mount table is unchanged, the path names the same folder. Paths through symbolic links
 // are not kept.
 
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "platform/host/FolderWatch.h"
 #include "platform/host/OpenFiles.h"
@@ -35,7 +35,7 @@ class TrustedFolders {
   void Clear();
 
   FolderWatch& watch_;
-  std::map<std::string, Folder> folders_;  // with every folder above them
+  std::unordered_map<std::string, Folder> folders_;  // with every folder above them
   std::set<int> watches_;
 };
 
