@@ -24,6 +24,7 @@
 namespace corvane {
 
 struct TPreviousNotices;
+enum class TWelcomeButton;
 
 // The background window's settings tokens 15 to 17.
 struct TBackgroundTokens {
@@ -143,6 +144,7 @@ class TFormSetup : public forms::TForm {
   // The earlier installation (lifecycle/PreviousInstallation.cpp).
   void DetectPreviousInstallation();
   void ShowPreviousNotices(const TPreviousNotices& notices);
+  forms::TButton& WelcomeButton(TWelcomeButton button);
 
   std::vector<std::string> arguments_;
   std::string tempFolder_;

@@ -47,10 +47,22 @@ void TFormSetup::ShowPreviousNotices(const TPreviousNotices& notices) {
   BtnComponents.SetHint(BtnComponents.Hint() + notices.componentsHintSuffix);
   if (notices.defaultButton != TWelcomeButton::Install) {
     BtnInstall.SetDefault(false);
-    (notices.defaultButton == TWelcomeButton::Exit ? BtnExit : BtnComponents).SetDefault(true);
+    WelcomeButton(notices.defaultButton).SetDefault(true);
   }
   if (notices.buttonsDisabled)
     for (forms::TButton* button : {&BtnInstall, &BtnComponents, &BtnAdvanced}) button->SetEnabled(false);
+  if (notices.focusedButton) WelcomeButton(*notices.focusedButton).SetFocus();
+}
+
+forms::TButton& TFormSetup::WelcomeButton(TWelcomeButton button) {
+  switch (button) {
+    case TWelcomeButton::Components:
+      return BtnComponents;
+    case TWelcomeButton::Exit:
+      return BtnExit;
+    default:
+      return BtnInstall;
+  }
 }
 
 forms::TLabel& TFormSetup::AddNoticeLabel(const std::string& text) {

@@ -16,9 +16,11 @@ void AddComparison(const TPackageRelease& package, const TEarlierRelease& earlie
       result.notices.insert(result.notices.end(), {messages.Message(55), messages.Message(56)});
     result.componentsHintSuffix = " " + messages.Message(56);
     result.defaultButton = TWelcomeButton::Components;
+    result.focusedButton = TWelcomeButton::Components;
   } else {
     result.notices.insert(result.notices.end(), {messages.Message(57), messages.Message(58)});
     result.defaultButton = TWelcomeButton::Exit;
+    result.focusedButton = TWelcomeButton::Exit;
   }
 }
 
@@ -27,6 +29,7 @@ void AddRefusal(const TUpdateRule& rule, TPreviousNotices& result) {
   for (std::size_t i = 1; i < rule.refusalTexts.size(); ++i)
     if (!rule.refusalTexts[i].empty()) result.notices.push_back(rule.refusalTexts[i]);
   result.buttonsDisabled = true;
+  result.focusedButton = TWelcomeButton::Exit;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct TPreviousNotices {
   std::vector<std::string> notices;  // in their order on the screen
   std::string installHintSuffix;     // appended to the button's hint
   std::string componentsHintSuffix;
-  TWelcomeButton defaultButton = TWelcomeButton::Install;  // also receives the focus when not Install
+  TWelcomeButton defaultButton = TWelcomeButton::Install;
+  std::optional<TWelcomeButton> focusedButton;  // nothing leaves the focus where it is
   bool buttonsDisabled = false;  // install, components and advanced options
 };
 

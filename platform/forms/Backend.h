@@ -16,6 +16,8 @@ void Realize(TForm& form);
 void RealizeControl(TForm& form, TControl& control);
 // Destroys the form's window, if it has one; called when the form closes or is destroyed.
 void Unrealize(TForm& form);
+// Gives the keyboard focus to the form's active control, when it has a visible, enabled window.
+void FocusActiveControl(TForm& form);
 void SetFormCaption(TForm& form);
 // Both are called only for a form that has a window; Realize applies them to a new one.
 void SetFormIcon(TForm& form);

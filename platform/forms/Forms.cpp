@@ -49,6 +49,8 @@ void TControl::SetEnabled(bool enabled) {
   Notify(Change::Enabled);
 }
 
+void TControl::SetFocus() { owner_.SetActiveControl(this); }
+
 void TControl::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
@@ -204,7 +206,13 @@ void TForm::RealizeIfShowing(TControl& control) {
 }
 
 void TForm::RemoveControl(const TControl& control) {
+  if (activeControl_ == &control) activeControl_ = nullptr;
   std::erase_if(controls_, [&](const std::unique_ptr<TControl>& owned) { return owned.get() == &control; });
+}
+
+void TForm::SetActiveControl(TControl* control) {
+  activeControl_ = control;
+  if (showing_) backend::FocusActiveControl(*this);
 }
 
 TControl* TForm::FindControl(const std::string& name) const {

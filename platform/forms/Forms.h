@@ -64,6 +64,9 @@ class TControl {
   void Hide() { SetVisible(false); }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Makes this the form's active control: it has the keyboard focus while the form is active
+  // and it is visible and enabled (on a form not shown yet, from the moment it is shown).
+  void SetFocus();
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   const std::string& Hint() const { return hint_; }
@@ -250,6 +253,10 @@ class TForm {
   // Destroys a control that was added at run time (with its window).
   void RemoveControl(const TControl& control);
   TControl* FindControl(const std::string& name) const;
+  // The control the keyboard focus goes to when the form is shown or activated; nullptr leaves
+  // the focus to the form itself. The realisation also records where the user left the focus.
+  TControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TControl* control);
 
   // Realises the form and its controls (a real window on Windows) and shows it.
   void Show();
@@ -280,6 +287,7 @@ class TForm {
   std::shared_ptr<const TIcon> icon_;
   std::vector<TSystemMenuItem> systemMenuItems_;
   std::vector<std::unique_ptr<TControl>> controls_;
+  TControl* activeControl_ = nullptr;
   bool showing_ = false;
   bool closed_ = false;
   platform::WindowHandle handle_ = 0;

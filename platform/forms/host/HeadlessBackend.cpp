@@ -38,6 +38,7 @@ void Unrealize(TForm& form) {
   for (auto it = Queue().begin(); it != Queue().end();)
     it = it->form == &form ? Queue().erase(it) : it + 1;
 }
+void FocusActiveControl(TForm&) {}
 void SetFormCaption(TForm&) {}
 void SetFormIcon(TForm&) {}
 void AppendSystemMenuItem(TForm&, const TSystemMenuItem&) {}

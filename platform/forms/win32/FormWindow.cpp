@@ -67,6 +67,14 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSELEAVE:
       FollowMouse(window, message, lParam);
       break;
+    case WM_ACTIVATE:
+      // As a dialog does, an activated form hands the focus to its active control rather than
+      // taking it itself.
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        backend::FocusActiveControl(*form);
+        if (IsChild(window, GetFocus())) return 0;
+      }
+      break;
     case WM_CLOSE:
       form->Close();
       return 0;
@@ -115,7 +123,14 @@ void Realize(TForm& form) {
   for (const auto& control : form.Controls())
     if (!control->Peer()) control->SetPeer(CreatePeer(*control, window));
   ShowWindow(window, SW_SHOWNORMAL);
+  FocusActiveControl(form);
   UpdateWindow(window);
+}
+
+void FocusActiveControl(TForm& form) {
+  const TControl* control = form.ActiveControl();
+  HWND window = control ? reinterpret_cast<HWND>(control->Handle()) : nullptr;
+  if (window && window != GetFocus() && IsWindowVisible(window) && IsWindowEnabled(window)) SetFocus(window);
 }
 
 void RealizeControl(TForm& form, TControl& control) { control.SetPeer(CreatePeer(control, FormWindow(form))); }

@@ -83,6 +83,10 @@ LRESULT WindowPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
   WNDPROC classProcedure = classProcedure_;
   switch (message) {
+    case WM_SETFOCUS:
+      // Where the user or the system puts the focus, the form takes it back to on activation.
+      control_.Owner().SetActiveControl(&control_);
+      break;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && control_.Cursor() == crHandPoint) {
         ::SetCursor(LoadCursorA(nullptr, IDC_HAND));

@@ -196,6 +196,25 @@ TEST_F(FormsRealisationTest, UserActionsReachTheModels) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(FormsRealisationTest, TheActiveControlHasTheFocus) {
+  // Given before the form is shown, taken when it is; a hidden control never gets it.
+  checkBox.SetFocus();
+  form.Show();
+  EXPECT_EQ(GetFocus(), WindowOf(checkBox));
+  hidden.SetFocus();
+  EXPECT_EQ(GetFocus(), WindowOf(checkBox));
+  button.SetFocus();
+  EXPECT_EQ(GetFocus(), WindowOf(button));
+
+  // Where the user puts the focus becomes the active control, which activation gives it back to.
+  SetFocus(WindowOf(checkBox));
+  EXPECT_EQ(form.ActiveControl(), &checkBox);
+  SendMessageA(WindowOf(form), WM_ACTIVATE, WA_INACTIVE, 0);
+  SetFocus(WindowOf(form));
+  SendMessageA(WindowOf(form), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), WindowOf(checkBox));
+}
+
 TEST_F(FormsRealisationTest, PostedMessagesArriveThroughTheQueue) {
   // Also for a form that was never shown.
   for (bool shown : {false, true}) {
