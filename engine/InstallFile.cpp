@@ -15,8 +15,8 @@ namespace {
 
 using platform::File;
 
+// For a target that exists.
 bool KeepsExistingTarget(const TCopyData& item, const TPackagedFile& packaged) {
-  if (!platform::FileExists(item.targetPath)) return false;
   if (item.overwriteRule >= orNever) return true;
   return item.overwriteRule == orOlder && !ExistingFileIsOlder(item.targetPath, packaged);
 }
@@ -34,40 +34,41 @@ const std::string& SupportFileCopy(const TInstallationContext& context, std::uin
   return copies[fileIndex];
 }
 
-// The gauge does not move: a support file is copied whole.
-std::string CopySupportFile(TInstallationContext& context, const TCopyData& item) {
-  const std::string& copy = SupportFileCopy(context, item.fileIndex);
-  if (platform::CopyFileTo(copy, item.targetPath, false)) {
-    if (item.registerFile) context.registerList.push_back(item.targetPath);
-    return item.targetPath;
-  }
-  const std::string temporary = ReplaceAtRestart(context.systemFolders, item.targetPath);
-  platform::CopyFileTo(copy, temporary, false);
-  context.RequireRestart();
-  return temporary;
-}
-
-std::string ExtractPackagedData(TInstallationContext& context, const TCopyData& item, const TPackagedFile& packaged) {
-  context.package.SeekPackage(packaged.offset);
-  const std::string written = WritePackagedData(context, item.targetPath);
-  if (written != item.targetPath)
-    context.RequireRestart();
-  else if (item.registerFile)
-    context.registerList.push_back(item.targetPath);
-  return written;
-}
-
 void StampLastWriteTime(const std::string& path, std::uint32_t dosDateTime) {
   const auto time = platform::LocalDosDateTimeToFileTime(dosDateTime);
   auto file = File::TryOpen(path, File::Access::ReadWrite, File::Disposition::OpenExisting);
   if (time && file) file->SetLastWriteTime(*time);
 }
 
+// The gauge does not move: a support file is copied whole.
+void CopySupportFile(TInstallationContext& context, const TCopyData& item, const TPackagedFile& packaged) {
+  const std::string& copy = SupportFileCopy(context, item.fileIndex);
+  std::string written = item.targetPath;
+  if (platform::CopyFileTo(copy, written, false)) {
+    if (item.registerFile) context.registerList.push_back(written);
+  } else {
+    written = ReplaceAtRestart(context.systemFolders, item.targetPath);
+    platform::CopyFileTo(copy, written, false);
+    context.RequireRestart();
+  }
+  StampLastWriteTime(written, packaged.dosDateTime);
+}
+
+void ExtractPackagedData(TInstallationContext& context, const TCopyData& item, const TPackagedFile& packaged) {
+  context.package.SeekPackage(packaged.offset);
+  const std::string written = WritePackagedData(context, item.targetPath, packaged.dosDateTime);
+  if (written != item.targetPath)
+    context.RequireRestart();
+  else if (item.registerFile)
+    context.registerList.push_back(item.targetPath);
+}
+
 }  // namespace
 
 void InstallFile(TInstallationContext& context, const TCopyData& item) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  if (KeepsExistingTarget(item, packaged) || ExistingFileIsIdentical(item.targetPath, packaged.size, packaged.crc)) {
+  if (platform::FileExists(item.targetPath) &&
+      (KeepsExistingTarget(item, packaged) || ExistingFileIsIdentical(item.targetPath, packaged.size, packaged.crc))) {
     if (context.fileGauge) context.fileGauge->Advance(packaged.size);
     return;
   }
@@ -78,9 +79,10 @@ void ExtractFile(TInstallationContext& context, const TCopyData& item) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
   ClearReadOnly(item.targetPath);
   ForceFolder(context.messages, ExtractFilePath(item.targetPath));
-  const std::string written = packaged.offset == kSupportFileOffset ? CopySupportFile(context, item)
-                                                                    : ExtractPackagedData(context, item, packaged);
-  StampLastWriteTime(written, packaged.dosDateTime);
+  if (packaged.offset == kSupportFileOffset)
+    CopySupportFile(context, item, packaged);
+  else
+    ExtractPackagedData(context, item, packaged);
 }
 
 }  // namespace corvane

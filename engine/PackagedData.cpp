@@ -1,12 +1,13 @@
 #include "engine/PackagedData.h"
 
-#include <vector>
+#include <memory>
 
 #include "engine/FileErrors.h"
 #include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"
 #include "package/DecompressionStream.h"
 #include "package/SetupDataFileStream.h"
+#include "platform/DosDateTime.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
@@ -27,7 +28,8 @@ File CreateTarget(TInstallationContext& context, const std::string& target, std:
 
 class TPackagedDataWriter {
  public:
-  TPackagedDataWriter(TInstallationContext& context, const std::string& target) : context_(context), target_(target) {}
+  TPackagedDataWriter(TInstallationContext& context, const std::string& target, std::uint32_t dosDateTime)
+      : context_(context), target_(target), dosDateTime_(dosDateTime) {}
 
   std::string Write() {
     const std::int32_t compressedLength = Guarded([&] { return context_.package.ReadInt32(); });
@@ -35,12 +37,15 @@ class TPackagedDataWriter {
     TDecompressionStream inflating(source);
     std::string written;
     File file = CreateTarget(context_, target_, written);
-    std::vector<std::uint8_t> piece(kPiece);
-    while (const std::size_t count = Guarded([&] { return inflating.Read(piece.data(), piece.size()); })) {
-      WritePiece(file, piece.data(), count);
+    // Left uninitialised: every byte written has been inflated into it first.
+    const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(kPiece);
+    while (const std::size_t count = Guarded([&] { return inflating.Read(piece.get(), kPiece); })) {
+      WritePiece(file, piece.get(), count);
       if (context_.fileGauge) context_.fileGauge->Advance(static_cast<std::int64_t>(count));
       context_.progress.ProcessMessages();
     }
+    // Through the handle that wrote the data, after its last write, so nothing moves it again.
+    if (const auto time = platform::LocalDosDateTimeToFileTime(dosDateTime_)) file.SetLastWriteTime(*time);
     return written;
   }
 
@@ -67,12 +72,13 @@ class TPackagedDataWriter {
 
   TInstallationContext& context_;
   const std::string& target_;
+  std::uint32_t dosDateTime_;
 };
 
 }  // namespace
 
-std::string WritePackagedData(TInstallationContext& context, const std::string& target) {
-  return TPackagedDataWriter(context, target).Write();
+std::string WritePackagedData(TInstallationContext& context, const std::string& target, std::uint32_t dosDateTime) {
+  return TPackagedDataWriter(context, target, dosDateTime).Write();
 }
 
 }  // namespace corvane

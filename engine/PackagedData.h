@@ -1,6 +1,7 @@
 #pragma once
 // Streaming one packaged file's data from the package into its target.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/InstallationContext.h"
@@ -11,7 +12,7 @@ namespace corvane {
 // the file gauge and letting window messages run after each. A target that cannot be created
 // (in use, access denied) is replaced at the next start instead: the result is the path actually
 // written. Unreadable data raises messages 72 and 70, a failed write messages 73 and 70; a
-// partly written file stays.
-std::string WritePackagedData(TInstallationContext& context, const std::string& target);
+// partly written file stays. The written file gets `dosDateTime` (local time) as its last write.
+std::string WritePackagedData(TInstallationContext& context, const std::string& target, std::uint32_t dosDateTime);
 
 }  // namespace corvane
