@@ -44,6 +44,7 @@ struct TInstallationContext {
   TSortedStrings registryEntries{};
   std::string applicationFolder{};
   std::string logPath{};
+  std::string replacedLogPath{};  // an earlier log in another folder, removed once logPath is registered
   TInstallLog log{};
   TProgressLine* fileGauge = nullptr;  // the file phase's line, advanced by bytes
   bool errorsOccurred = false;

@@ -175,6 +175,7 @@ void RunRegistryPhase(TInstallationContext& context, std::uint64_t requiredTotal
           RunRegistryScript(context, gauge);
         }
         RegisterUninstall(context, requiredTotal);
+        RemoveReplacedLog(context);
         for (const std::string& entry : context.registryEntries) context.log.WriteLine(entry);
         context.log.WriteSectionEnd();
       },

@@ -30,8 +30,12 @@ void ChooseLogPath(TInstallationContext& context, const std::string& previousLog
     context.logPath = previousLogPath;
     return;
   }
-  if (!previousLogPath.empty()) DeleteFileOrAtRestart(context.systemFolders, previousLogPath);
+  context.replacedLogPath = previousLogPath;
   context.logPath = UnusedLogPath(folder);
+}
+
+void RemoveReplacedLog(const TInstallationContext& context) {
+  if (!context.replacedLogPath.empty()) DeleteFileOrAtRestart(context.systemFolders, context.replacedLogPath);
 }
 
 }  // namespace corvane

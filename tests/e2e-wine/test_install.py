@@ -4,81 +4,39 @@ sample package."""
 
 import os
 import time
-import unittest
 from datetime import datetime
 from pathlib import Path
 
-import winereg
 import winesession
+from freshprefix import FreshPrefixTestCase, needs_corvane_pack
 from hostrun import pack_file
 from richchecks import RichInstallationChecks, assert_log_text
-from richpackage import SHARED_DLLS_KEY, MachineFolders, expected_log, write_rich_package
-from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, start_setup, windows_path
+from richpackage import expected_log, write_rich_package
+from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, windows_path
 
-HOST_BIN = Path(os.environ.get("CORVANE_BIN", ""))
 SAMPLE_MANIFEST = Path(__file__).resolve().parents[2] / "samples" / "demo" / "manifest.json"
-CURRENT_VERSION = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion"
 PENDING_RENAMES_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
-needs_corvane_pack = unittest.skipUnless(
-    (HOST_BIN / "corvane-pack").exists(),
-    f"corvane-pack is not built yet (looked in {HOST_BIN}); build the host preset first")
 
 
-@needs_corvane_pack
-class FreshPrefixTestCase(WineTestCase):
-    """A prefix of the class's own, so that the installation is the product's first on that machine,
-    with one wineserver alive until the class ends: a new one would carry out the pending renames."""
+class RichPackagePrefixTestCase(FreshPrefixTestCase):
+    """The rich package, ready to be installed into the class's fresh prefix."""
 
     @classmethod
     def setUpClass(cls):
-        folder = SESSION_FOLDER / ("install-" + cls.__name__)
-        cls.session = winesession.start(folder)
-        cls.addClassCleanup(winesession.stop, folder)
-        # Windows has this key; a fresh Wine prefix does not, and the runtime never creates it.
-        cls.reg("add", SHARED_DLLS_KEY, "/f")
+        super().setUpClass()
         type_library = cls.session.unix_path("C:\\windows\\system32\\stdole32.tlb").read_bytes()
-        cls.package = write_rich_package(folder / "package", type_library)
+        cls.package = write_rich_package(cls.session.folder / "package", type_library)
         cls.folders = cls.machine_folders()
-
-    @classmethod
-    def reg(cls, *arguments: str):
-        winereg.reg(cls.session.env(), *arguments).check_returncode()
-
-    @classmethod
-    def key(cls, key: str) -> dict | None:
-        return winereg.read_key(cls.session.env(), key)
-
-    def path(self, windows_path_on_c: str) -> Path:
-        return self.session.unix_path(windows_path_on_c)
-
-    @classmethod
-    def machine_folders(cls) -> MachineFolders:
-        windows_nt = cls.key("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion")
-        current = cls.key(CURRENT_VERSION)
-        shell = cls.key(CURRENT_VERSION + "\\Explorer\\Shell Folders")
-        return MachineFolders(windows=windows_nt["SystemRoot"], system=windows_nt["SystemRoot"] + "\\system32",
-                              program_files=current["ProgramFilesDir"], common_files=current["CommonFilesDir"],
-                              programs=shell["Common Programs"], desktop=shell["Common Desktop"],
-                              windows_major=int(windows_nt["CurrentVersion"].split(".")[0]))
-
-    @classmethod
-    def install(cls) -> int:
-        """Installs silently; returns the exit code."""
-        process = start_setup(cls.session, cls.session.folder / "setup.log", windows_path(cls.package.path), "/silent")
-        try:
-            return process.wait(TIMEOUT)
-        finally:
-            end_process(process)
 
     def short_path(self, path: str) -> str:
         return self.probe_found("shortpath", path)["short"]
 
 
-class SilentInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
+class SilentInstallationTest(RichInstallationChecks, RichPackagePrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.exit_code = cls.install()
+        cls.exit_code = cls.install(cls.package.path)
         cls.install_date = datetime.now().strftime("%Y%m%d")
 
     def test_ends_with_code_0(self):
@@ -86,7 +44,7 @@ class SilentInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
         self.assertTrue(self.path(self.folders.uninstaller).exists())
 
 
-class FileInUseTest(FreshPrefixTestCase):
+class FileInUseTest(RichPackagePrefixTestCase):
     def test_replaced_at_the_next_start(self):
         program = self.package.files["QuillNotes.exe"]
         target = program.target(self.folders)
@@ -97,7 +55,7 @@ class FileInUseTest(FreshPrefixTestCase):
         holder = self.start_program(target, "wait", "--title", "no window has this title", "--timeout", "300")
         self.assertTrue(wait_until_mapped(holder.pid, running), "the program did not start")
 
-        self.assertEqual(self.install(), 0)
+        self.assertEqual(self.install(self.package.path), 0)
         self.assertEqual(running.read_bytes(), PROBE_EXE.read_bytes())
         [temporary] = [path for path in running.parent.iterdir() if path.name.lower().startswith("tsl")]
         self.assertRegex(temporary.name, r"^tsl[0-9A-Fa-f]+\.tmp$")

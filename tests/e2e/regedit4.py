@@ -14,16 +14,25 @@ class Registry:
         values = None
         for line in _logical_lines(text):
             if line.startswith("["):
-                values = self._keys.setdefault(line[1:-1].lower(), {})
+                values = self._keys.setdefault(key_id(line[1:-1]), {})
             elif values is not None and (line.startswith('"') or line.startswith("@=")):
                 name, value = _value_line(line)
                 values[name] = value
 
     def key(self, path: str) -> dict[str, object] | None:
         """The values of a key ("" for the default value), or None when there is no such key."""
-        if path.upper().startswith(CLASSES_ROOT):
-            path = CLASSES_IN_MACHINE + path[len(CLASSES_ROOT):]
-        return self._keys.get(path.lower())
+        return self._keys.get(key_id(path))
+
+    def keys(self) -> dict[str, dict[str, object]]:
+        """Every key with its values, by key_id."""
+        return self._keys
+
+
+def key_id(path: str) -> str:
+    """What a key path is known by in the file: in lower case, HKEY_CLASSES_ROOT as the machine key it is."""
+    if path.upper().startswith(CLASSES_ROOT):
+        path = CLASSES_IN_MACHINE + path[len(CLASSES_ROOT):]
+    return path.lower()
 
 
 def quoted(text: str) -> str:
@@ -75,5 +84,15 @@ def _typed(type_number: int, raw: bytes) -> object:
     if type_number == REG_DWORD and len(raw) == 4:
         return int.from_bytes(raw, "little")
     if type_number == REG_MULTI_SZ:
-        return [item.decode("cp1252") for item in raw.rstrip(b"\0").split(b"\0")] if raw.strip(b"\0") else []
+        return _strings(raw)
     return raw
+
+
+def _strings(raw: bytes) -> list[str]:
+    """The strings of a REG_MULTI_SZ, each ended by a zero, the list by an empty one. Empty strings
+    inside the list are kept: a pending deletion has an empty target."""
+    items = raw.split(b"\0")
+    for _ in range(2):  # what follows the last zero, then the list's end
+        if items and items[-1] == b"":
+            items.pop()
+    return [item.decode("cp1252") for item in items]

@@ -28,13 +28,17 @@ TEST_F(LogPathTest, AReinstallationIntoTheSameFolderKeepsItsLog) {
   ChooseLogPath(context, previous);
   EXPECT_EQ(context.logPath, previous);
   EXPECT_TRUE(platform::FileExists(previous)) << "overwritten when the log is created, not before";
+  RemoveReplacedLog(context);
+  EXPECT_TRUE(platform::FileExists(previous));
 }
 
-TEST_F(LogPathTest, AReinstallationIntoAnotherFolderMovesTheLog) {
+TEST_F(LogPathTest, AReinstallationIntoAnotherFolderMovesTheLogOnceTheNewOneIsRegistered) {
   const std::string previous = "C:\\Old Place\\Pear Writer\\Tessel.log";
   PlaceFile(previous, "old log");
   ChooseLogPath(context, previous);
   EXPECT_EQ(context.logPath, kLogInFolder);
+  EXPECT_TRUE(platform::FileExists(previous)) << "still the one the registry names";
+  RemoveReplacedLog(context);
   EXPECT_FALSE(platform::FileExists(previous));
 }
 
