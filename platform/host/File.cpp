@@ -120,7 +120,7 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   Machine& machine = CurrentMachine();
   const ResolvedPath resolved = ResolvePath(machine, path);
   std::uint32_t error = CheckDisposition(resolved, disposition);
-  if (!error && resolved.exists) error = CheckUse(machine, resolved, UseOf(access));
+  if (!error) error = resolved.exists ? CheckUse(machine, resolved, UseOf(access)) : CheckFolderChange(resolved);
   const int descriptor = error ? -1 : ::open(resolved.linuxPath.c_str(), OpenFlags(access, disposition), 0666);
   if (!error && descriptor < 0) error = ErrorFromErrno(errno);
   if (error) {

@@ -1,5 +1,7 @@
 #include "platform/host/FileChecks.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace corvane::platform::host {
@@ -53,6 +55,14 @@ std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse
   if (busyElsewhere || OpenFiles::Instance().Conflicts(IdentityOf(file.status), rule.sharing))
     return errSharingViolation;
   return errSuccess;
+}
+
+std::uint32_t CheckFolderChange(const ResolvedPath& entry) {
+  if (entry.isRoot || entry.error) return errSuccess;
+  const std::string folder = entry.linuxPath.substr(0, entry.linuxPath.rfind('/'));
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return errSuccess;
+  return (status.st_mode & S_IWUSR) ? errSuccess : errAccessDenied;
 }
 
 }  // namespace corvane::platform::host

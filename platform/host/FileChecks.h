@@ -1,6 +1,6 @@
 #pragma once
 // Whether an existing file may be used in a given way: the read-only attribute, the machine's
-// [in-use] files and the handles this process holds open.
+// [in-use] files and the handles this process holds open; and whether a folder's entries may change.
 
 #include <cstdint>
 
@@ -26,5 +26,11 @@ FileSharing SharingOf(FileUse use);
 // errSharingViolation (in use by another program, or held open here without sharing). At the
 // next start nothing is in use yet: `honourInUse` false leaves the [in-use] list out.
 std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse use, bool honourInUse = true);
+
+// A folder its owner may not write is write-protected, like a folder whose access rights deny
+// writing on Windows: no entry may be created in it, removed from it or moved into or out of it,
+// while the files in it keep their own read-only attribute. The runtime checks this itself, so it
+// holds for root too. errSuccess or errAccessDenied for a change of `entry` in its folder.
+std::uint32_t CheckFolderChange(const ResolvedPath& entry);
 
 }  // namespace corvane::platform::host

@@ -81,6 +81,7 @@ std::uint32_t CheckMoveTarget(const Machine& machine, const ResolvedPath& from, 
 std::uint32_t RemoveResolvedFile(Machine& machine, const ResolvedPath& file, bool honourInUse) {
   if (!file.exists) return file.MissingError();
   if (const auto error = CheckUse(machine, file, FileUse::Delete, honourInUse)) return error;
+  if (const auto error = CheckFolderChange(file)) return error;
   if (::unlink(file.linuxPath.c_str()) != 0) return ErrorFromErrno(errno);
   machine.Space().Resize(file.drive, file.Size(), 0);
   return errSuccess;
@@ -97,6 +98,8 @@ std::uint32_t CopyResolvedFile(Machine& machine, const ResolvedPath& source, con
     if (const auto error = CheckUse(machine, target, FileUse::Overwrite)) return error;
   } else if (!target.parentIsDirectory) {
     return errPathNotFound;
+  } else if (const auto error = CheckFolderChange(target)) {
+    return error;
   }
   if (!machine.Space().Resize(target.drive, target.Size(), source.Size())) return errDiskFull;
   const auto error = CopyContents(source, target.linuxPath);
@@ -115,6 +118,7 @@ std::uint32_t RemoveFolderAt(Machine& machine, const std::string& path) {
   if (!folder.exists) return folder.MissingError();
   if (!folder.IsDirectory()) return errDirectory;
   if (folder.isRoot) return errAccessDenied;
+  if (const auto error = CheckFolderChange(folder)) return error;
   if (::rmdir(folder.linuxPath.c_str()) == 0) return errSuccess;
   return errno == EEXIST ? errDirNotEmpty : ErrorFromErrno(errno);
 }
@@ -133,6 +137,8 @@ std::uint32_t MoveNow(Machine& machine, const std::string& from, const std::stri
   const ResolvedPath target = ResolvePath(machine, to);
   if (target.error) return target.error;
   if (const auto error = CheckMoveTarget(machine, source, target, replace, honourInUse)) return error;
+  for (const ResolvedPath* entry : {&source, &target})
+    if (const auto error = CheckFolderChange(*entry)) return error;
   if (source.drive != target.drive) {
     if (!copyAllowed || source.IsDirectory()) return errNotSameDevice;
     if (const auto error = CopyResolvedFile(machine, source, target, false)) return error;

@@ -13,6 +13,7 @@
 #include "platform/SystemErrors.h"
 #include "platform/Text.h"
 #include "platform/host/Errno.h"
+#include "platform/host/FileChecks.h"
 #include "platform/host/FileOperations.h"
 #include "platform/host/HostPath.h"
 #include "platform/host/PendingRenames.h"
@@ -75,6 +76,7 @@ bool MakeDirectory(const std::string& path) {
   if (folder.error) return Report(folder.error);
   if (folder.exists) return Report(errAlreadyExists);
   if (!folder.parentIsDirectory) return Report(errPathNotFound);
+  if (const auto error = CheckFolderChange(folder)) return Report(error);
   return Report(::mkdir(folder.linuxPath.c_str(), 0777) == 0 ? errSuccess : ErrorFromErrno(errno));
 }
 
@@ -124,6 +126,10 @@ std::string CreateTempFileName(const std::string& folder, const std::string& pre
     const std::string path = TempFileName(folder, prefix, number);
     const ResolvedPath file = Resolve(path);
     if (file.exists) continue;
+    if (const auto error = CheckFolderChange(file)) {
+      Report(error);
+      return "";
+    }
     const int descriptor = ::open(file.linuxPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
       ::close(descriptor);

@@ -1,7 +1,6 @@
 """A regular silent installation of the rich package on the host machine: everything it writes, how
 it meets errors, and what it leaves of what the machine held before."""
 
-import configparser
 import json
 import os
 import shutil
@@ -12,34 +11,11 @@ from pathlib import Path
 
 from hostrun import HostTestCase, Machine
 from richchecks import RichInstallationChecks, assert_log_text
-from richpackage import (FULL_TITLE, LOG_PATHS_KEY, PRODUCT_NAME, SHARED_DLLS_KEY, UNINSTALL_KEY, MachineFolders,
-                         RichPackage, expected_log, expected_shared_counts, write_rich_package)
+from richpackage import (FULL_TITLE, LOG_PATHS_KEY, MESSAGE_70, PENDING_RENAMES_KEY, PRODUCT_NAME, SHARED_DLLS_KEY,
+                         UNINSTALL_KEY, RichPackage, expected_log, expected_shared_counts, expected_shell_requests,
+                         fatal_error_box, file_error_box, machine_folders, write_rich_package)
 
 SAMPLE_UNINSTALLERS = Path(__file__).resolve().parents[2] / "tools" / "pack" / "uninstallers"
-MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."
-MESSAGE_67 = f"Do you want to continue the installation of {FULL_TITLE}?"
-MESSAGE_70 = "Make sure that the disk is not full or write-protected and that you have the rights needed."
-CAPTION = FULL_TITLE + " Setup"
-PENDING_RENAMES_KEY = "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
-
-
-def machine_folders(machine: Machine) -> MachineFolders:
-    """The folders of the machine as its machine.ini and registry give them."""
-    ini = configparser.ConfigParser(interpolation=None)
-    ini.read(machine.root / "machine.ini")
-    system = ini["system"]
-    registry = machine.registry()
-    current = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion")
-    shell = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")
-    return MachineFolders(windows=system["windows_dir"], system=system["system_dir"],
-                          program_files=current["ProgramFilesDir"], common_files=current["CommonFilesDir"],
-                          programs=shell["Common Programs"], desktop=shell["Common Desktop"],
-                          windows_major=int(system["version"].split(".")[0]))
-
-
-def file_error_box(detail: str) -> dict:
-    return {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{detail}\r\r{MESSAGE_70}\r\r{MESSAGE_67}",
-            "buttons": "yesno", "icon": "error"}
 
 
 def without_server(expected: list[str], path: str) -> list[str]:
@@ -81,12 +57,7 @@ class SilentInstallationTest(RichInstallationChecks, unittest.TestCase):
         self.assertFalse(self.path(self.folders.windows + "\\UnTessel.exe").exists())
 
     def test_servers_are_registered_and_nothing_else_is_started(self):
-        app = self.folders.app
-        self.assertEqual(self.machine.shell_requests(), [
-            {"request": "RegisterTypeLib", "file": app + "\\notes.tlb", "helpFolder": app + "\\"},
-            {"request": "CreateProcess", "command": f"regsvr32 /s \"{app}\\Plugins\\viewer.dll\""},
-            {"request": "CreateProcess", "command": f"regsvr32 /s \"{app}\\Plugins\\spell.dll\""},
-        ])
+        self.assertEqual(self.machine.shell_requests(), expected_shell_requests(self.folders))
 
 
 class RichPackageTestCase(HostTestCase):
@@ -210,8 +181,7 @@ class LogNotCreatedTest(RichPackageTestCase):
                 prepare()
                 result = self.install()
                 self.assertEqual(result.returncode, 2, result.stderr)
-                self.assertEqual(without_answer(self.machine.dialogs()), [
-                    {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{detail}", "buttons": "ok", "icon": "error"}])
+                self.assertEqual(without_answer(self.machine.dialogs()), [fatal_error_box(detail)])
                 self.assertFalse(self.machine.path(self.folders.uninstaller).exists())
                 self.assertFalse(self.machine.path(self.folders.app + "\\readme.txt").exists())
 

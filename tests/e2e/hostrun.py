@@ -22,9 +22,18 @@ def pack(manifest: dict, folder: Path, name: str = "Product.exe") -> Path:
 
 def pack_file(manifest_path: Path, output: Path) -> Path:
     """Writes the package of a manifest file with corvane-pack; returns its path."""
-    subprocess.run([str(BIN / "corvane-pack"), str(manifest_path), "-o", str(output)], check=True,
-                   capture_output=True, text=True)
+    _run_pack(manifest_path, output)
     return output
+
+
+def pack_layout(manifest_path: Path, output: Path) -> dict:
+    """Writes the package as pack_file does; returns where its parts lie (corvane-pack --layout)."""
+    return json.loads(_run_pack(manifest_path, output, "--layout"))
+
+
+def _run_pack(manifest_path: Path, output: Path, *options: str) -> str:
+    return subprocess.run([str(BIN / "corvane-pack"), str(manifest_path), "-o", str(output), *options], check=True,
+                          capture_output=True, text=True).stdout
 
 
 class Machine:

@@ -7,6 +7,7 @@ selected, so neither its files nor its shortcut nor its file type are installed)
 """
 
 import calendar
+import configparser
 import json
 import random
 import string
@@ -23,9 +24,31 @@ FULL_TITLE = "Quillwort Software Quillwort Notes 2.5.1"
 UNINSTALL_KEY = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + PRODUCT_NAME
 SHARED_DLLS_KEY = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"
 LOG_PATHS_KEY = "HKEY_LOCAL_MACHINE\\Software\\Brindle\\Hathel"
+PENDING_RENAMES_KEY = "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
+
+# The engine's boxes, with the package's (the built-in English) messages.
+CAPTION = FULL_TITLE + " Setup"
+MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."
+MESSAGE_67 = f"Do you want to continue the installation of {FULL_TITLE}?"
+MESSAGE_70 = "Make sure that the disk is not full or write-protected and that you have the rights needed."
 
 # A type library as the host machine recognises one: its signature and nothing a loader could use.
 SIGNATURE_ONLY_TYPE_LIBRARY = b"MSFT" + bytes(60)
+
+
+def error_question(error: str) -> dict:
+    """The engine's question whether to go on after an error (as dialogs.log has it, without the answer)."""
+    return {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{error}\r\r{MESSAGE_67}", "buttons": "yesno", "icon": "error"}
+
+
+def file_error_box(detail: str) -> dict:
+    """The question after a file error, whose text ends with the advice of message 70."""
+    return error_question(f"{detail}\r\r{MESSAGE_70}")
+
+
+def fatal_error_box(error: str) -> dict:
+    """The box of an error that ends the installation."""
+    return {"caption": CAPTION, "text": f"{MESSAGE_66}\r\r{error}", "buttons": "ok", "icon": "error"}
 
 
 @dataclass(frozen=True)
@@ -213,6 +236,20 @@ class MachineFolders:
         return self.app + "\\Quillwort Notes on the web.url"
 
 
+def machine_folders(machine) -> MachineFolders:
+    """The folders of a host machine (hostrun.Machine) as its machine.ini and registry give them."""
+    ini = configparser.ConfigParser(interpolation=None)
+    ini.read(machine.root / "machine.ini")
+    system = ini["system"]
+    registry = machine.registry()
+    current = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion")
+    shell = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")
+    return MachineFolders(windows=system["windows_dir"], system=system["system_dir"],
+                          program_files=current["ProgramFilesDir"], common_files=current["CommonFilesDir"],
+                          programs=shell["Common Programs"], desktop=shell["Common Desktop"],
+                          windows_major=int(system["version"].split(".")[0]))
+
+
 def expected_log(folders: MachineFolders) -> list[str]:
     """The lines of the whole installation log, from the expected-file with the machine's folders."""
     text = string.Template(EXPECTED_LOG.read_text(encoding="ascii")).substitute(
@@ -285,3 +322,11 @@ def expected_shared_counts(folders: MachineFolders) -> dict[str, int]:
     """The SharedDLLs values of a first installation: one per file in a shared location."""
     return {folders.uninstaller: 1, folders.common_files + "\\Quillwort\\qwcore.dll": 1,
             folders.system + "\\qwhelp32.dll": 1}
+
+
+def expected_shell_requests(folders: MachineFolders) -> list[dict]:
+    """The host's shell.log after the installation: the servers registered, nothing else started."""
+    app = folders.app
+    return [{"request": "RegisterTypeLib", "file": app + "\\notes.tlb", "helpFolder": app + "\\"},
+            {"request": "CreateProcess", "command": f"regsvr32 /s \"{app}\\Plugins\\viewer.dll\""},
+            {"request": "CreateProcess", "command": f"regsvr32 /s \"{app}\\Plugins\\spell.dll\""}]

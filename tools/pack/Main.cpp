@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Errors.h"
 #include "tools/pack/Manifest.h"
 #include "tools/pack/PackageWriter.h"
@@ -11,13 +13,21 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane-pack MANIFEST.json -o PACKAGE\n"
+    "Usage: corvane-pack MANIFEST.json -o PACKAGE [--layout]\n"
     "Writes the setup package described by MANIFEST.json (see docs/manifest.md) to PACKAGE;\n"
-    "a manifest with a volume size also writes PACKAGE's volumes (.002, .003, ...).\n";
+    "a manifest with a volume size also writes PACKAGE's volumes (.002, .003, ...).\n"
+    "--layout prints where the header, the support files and each section lie, as JSON.\n";
 
 int Fail(const std::string& what) {
   std::cerr << "corvane-pack: " << what << "\n";
   return 1;
+}
+
+void PrintLayout(const corvane::PackageLayout& layout) {
+  nlohmann::ordered_json parts = nlohmann::ordered_json::array();
+  for (const corvane::PackagePart& part : layout.frontParts)
+    parts.push_back({{"name", part.name}, {"start", part.start}, {"end", part.end}});
+  std::cout << nlohmann::ordered_json{{"size", layout.size}, {"frontParts", parts}}.dump(1) << "\n";
 }
 
 }  // namespace
@@ -25,6 +35,7 @@ int Fail(const std::string& what) {
 int main(int argc, char** argv) {
   std::string manifest;
   std::string output;
+  bool layout = false;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -33,6 +44,8 @@ int main(int argc, char** argv) {
     }
     if (argument == "-o" && i + 1 < argc) {
       output = argv[++i];
+    } else if (argument == "--layout") {
+      layout = true;
     } else if (manifest.empty() && !argument.starts_with("-")) {
       manifest = argument;
     } else {
@@ -41,7 +54,8 @@ int main(int argc, char** argv) {
   }
   if (manifest.empty() || output.empty()) return Fail("a manifest and -o PACKAGE are needed (see --help)");
   try {
-    corvane::WritePackage(corvane::LoadManifest(manifest), output);
+    const corvane::PackageLayout written = corvane::WritePackage(corvane::LoadManifest(manifest), output);
+    if (layout) PrintLayout(written);
   } catch (const corvane::Exception& error) {
     return Fail(error.what());
   } catch (const std::exception& error) {

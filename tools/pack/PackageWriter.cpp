@@ -59,7 +59,7 @@ class Writer {
 
   PackageLayout Run() {
     volumes_.Write(Start(spec_.volumeSize));
-    volumes_.Write(EncodeHeader(spec_));
+    WritePart("header", EncodeHeader(spec_));
     for (std::size_t i = 0; i < files_.SupportCount(); ++i) WriteSupportFile(i);
     WriteSections();
     CheckFrontFits();
@@ -85,7 +85,9 @@ class Writer {
 
   // The runtime inflates a support file whole, and no block may exceed kMaxBlockSize either way.
   void WriteSupportFile(std::size_t index) {
+    const std::uint64_t start = volumes_.Position();
     WriteFileData(index);
+    EndPart("support file " + std::to_string(index), start);
     const std::uint64_t blockLength = volumes_.Position() - data_[index].offset - 4;
     if (data_[index].size > kMaxBlockSize || blockLength > kMaxBlockSize)
       throw Exception("the support file \"" + files_.Entries()[index].name + "\" is larger than the " +
@@ -93,18 +95,32 @@ class Writer {
   }
 
   void WriteSections() {
-    volumes_.Write(EncodeComponents(spec_));
+    WritePart("components", EncodeComponents(spec_));
+    const std::uint64_t filesStart = volumes_.Position();
     volumes_.Write(EncodePackagedFileNames(files_));
     fileArrays_ = volumes_.Position();
     volumes_.WriteZeros(data_.size() * kFileTableBytesPerFile);
-    for (const ComponentSpec& component : spec_.components) volumes_.Write(EncodeComponentFolders(component, files_));
-    volumes_.Write(CompressedBlock(EncodeRegistryScript(spec_.registry)));
-    volumes_.Write(EncodeFileTypes(spec_, files_));
+    EndPart("packaged files", filesStart);
+    std::string folderTrees;
+    for (const ComponentSpec& component : spec_.components) folderTrees += EncodeComponentFolders(component, files_);
+    WritePart("component folders", folderTrees);
+    WritePart("registry script", CompressedBlock(EncodeRegistryScript(spec_.registry)));
+    WritePart("file types", EncodeFileTypes(spec_, files_));
     prerequisites_ = volumes_.Position();
-    volumes_.Write(EncodePrerequisites(spec_, blobSlots_));
-    volumes_.Write(EncodeFinishOptions(spec_, files_));
-    volumes_.Write(EncodeUninstallCommand(spec_, files_));
-    volumes_.Write(EncodeUpdateRule(spec_));
+    WritePart("prerequisites", EncodePrerequisites(spec_, blobSlots_));
+    WritePart("finish options", EncodeFinishOptions(spec_, files_));
+    WritePart("uninstall command", EncodeUninstallCommand(spec_, files_));
+    WritePart("update rule", EncodeUpdateRule(spec_));
+  }
+
+  void WritePart(const std::string& name, const std::string& bytes) {
+    const std::uint64_t start = volumes_.Position();
+    volumes_.Write(bytes);
+    EndPart(name, start);
+  }
+
+  void EndPart(const std::string& name, std::uint64_t start) {
+    layout_.frontParts.push_back({name, start, volumes_.Position()});
   }
 
   // The runtime reads everything before the file data without switching volumes.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "package/PackageStream.h"
@@ -10,9 +11,17 @@
 
 namespace corvane {
 
+// One of the parts in front of the file data, which the runtime reads one after the other.
+struct PackagePart {
+  std::string name;  // "header", "support file 0" (its file index), "components", ..., "update rule"
+  std::uint64_t start = 0;
+  std::uint64_t end = 0;
+};
+
 // Where things went, for callers that want to check the layout.
 struct PackageLayout {
   std::vector<std::filesystem::path> volumes;  // in volume order
+  std::vector<PackagePart> frontParts;  // in package order, each starting where the one before ends
   std::uint64_t frontEnd = 0;  // end of header, support files and sections
   std::vector<std::uint64_t> dataOffsets;  // of each file index's data block; 0 for support files
   std::uint32_t paddedBlocks = 0;  // data blocks moved to the next volume to keep their length field whole

@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "platform/SystemErrors.h"
 #include "support/FreshMachine.h"
+#include "support/MachineFiles.h"
 
 namespace corvane::platform::host {
 namespace {
@@ -40,6 +45,45 @@ TEST_F(WithoutAdministratorRights, DelayedMovesAreRefused) {
   File::Open("C:\\file.txt", File::Access::Write, File::Disposition::CreateNew).Close();
   EXPECT_FALSE(MoveFileWithFlags("C:\\file.txt", "", moveDelayUntilReboot));
   EXPECT_EQ(LastError(), errAccessDenied);
+}
+
+class WriteProtectedFolder : public FreshMachine {
+ protected:
+  void SetUp() override {
+    FreshMachine::SetUp();
+    for (const char* folder : {"C:\\Locked", "C:\\Locked\\Empty", "C:\\Open"}) ASSERT_TRUE(MakeDirectory(folder));
+    test::WriteMachineFile("C:\\Locked\\kept.txt", "kept");
+    test::WriteMachineFile("C:\\Open\\outside.txt", "outside");
+    ASSERT_EQ(::chmod(InMachine("drive_c/Locked").c_str(), 0555), 0);
+  }
+  // Lets the next run empty the folder without root's rights.
+  void TearDown() override { ::chmod(InMachine("drive_c/Locked").c_str(), 0755); }
+};
+
+TEST_F(WriteProtectedFolder, RefusesEveryChangeOfItsEntriesButNotOfItsFiles) {
+  const std::pair<const char*, std::function<bool()>> changes[] = {
+      {"creating a file",
+       [] {
+         return File::TryOpen("C:\\Locked\\new.txt", File::Access::Write, File::Disposition::CreateAlways)
+             .has_value();
+       }},
+      {"creating a folder", [] { return MakeDirectory("C:\\Locked\\Sub"); }},
+      {"a temporary file", [] { return !CreateTempFileName("C:\\Locked", "tsl").empty(); }},
+      {"copying in", [] { return CopyFileTo("C:\\Open\\outside.txt", "C:\\Locked\\copy.txt", true); }},
+      {"moving in", [] { return MoveFileWithFlags("C:\\Open\\outside.txt", "C:\\Locked\\moved.txt", 0); }},
+      {"moving out", [] { return MoveFileWithFlags("C:\\Locked\\kept.txt", "C:\\Open\\kept.txt", 0); }},
+      {"removing a file", [] { return RemoveFile("C:\\Locked\\kept.txt"); }},
+      {"removing a folder", [] { return RemoveDirectoryAt("C:\\Locked\\Empty"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SetLastError(errSuccess);
+    EXPECT_FALSE(change()) << what;
+    EXPECT_EQ(LastError(), errAccessDenied) << what;
+  }
+  File::Open("C:\\Locked\\kept.txt", File::Access::Write, File::Disposition::CreateAlways).Write("new", 3);
+  EXPECT_EQ(test::ReadMachineFile("C:\\Locked\\kept.txt"), "new");
+  EXPECT_EQ(ListDirectory("C:\\Locked").size(), 2u);
+  EXPECT_TRUE(FileExists("C:\\Open\\outside.txt"));
 }
 
 }  // namespace

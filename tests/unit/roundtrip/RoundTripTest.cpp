@@ -11,6 +11,7 @@
 #include "package/FolderItems.h"
 #include "package/PackageContents.h"
 #include "package/PackagedFileData.h"
+#include "package/Sections.h"
 #include "package/StoredBlob.h"
 #include "support/FreshMachine.h"
 #include "support/RecordingScriptSink.h"
@@ -348,6 +349,52 @@ TEST_F(RoundTrip, EachConditionalFieldOnItsOwn) {
     c.change(spec);
     c.expect(WriteAndRead(spec));
   }
+}
+
+TEST_F(RoundTrip, TheLayoutNamesEachFrontPartWhereTheReadersFindIt) {
+  const TPackageContents contents = WriteAndRead(FullPackage(InMachine("sources")));
+  std::vector<std::string> supportFileNames;
+  for (const TSupportFileBlock& file : contents.supportFiles) supportFileNames.push_back(file.name);
+
+  TPackageStream package;
+  package.OpenPackage(kPackagePath);
+  const std::int64_t size = package.BytesLeftInFile() + package.DataStart() + 4;
+  std::vector<std::pair<std::string, std::int64_t>> found;
+  const auto record = [&](std::string name) { found.emplace_back(std::move(name), size - package.BytesLeftInFile()); };
+  ReadHeader(package);
+  record("header");
+  for (std::size_t index = 0; index < supportFileNames.size(); ++index) {
+    package.ReadCompressedBlock();
+    record("support file " + std::to_string(index));
+  }
+  std::vector<TComponentData> components = ReadComponents(package);
+  record("components");
+  const TPackagedFiles files = ReadPackagedFiles(package, supportFileNames);
+  record("packaged files");
+  ReadComponentFolders(package, components, files, nullptr);
+  record("component folders");
+  ReadRegistryScript(package);
+  record("registry script");
+  ReadFileTypes(package, files);
+  record("file types");
+  ReadPrerequisites(package);
+  record("prerequisites");
+  ReadFinishOptions(package, files);
+  record("finish options");
+  ReadUninstallCommand(package, files);
+  record("uninstall command");
+  ReadUpdateRule(package);
+  record("update rule");
+
+  std::vector<std::pair<std::string, std::int64_t>> written;
+  std::uint64_t start = static_cast<std::uint64_t>(package.DataStart()) + 4;
+  for (const PackagePart& part : layout_.frontParts) {
+    EXPECT_EQ(part.start, start) << part.name;
+    start = part.end;
+    written.emplace_back(part.name, static_cast<std::int64_t>(part.end));
+  }
+  EXPECT_EQ(written, found);
+  EXPECT_EQ(start, layout_.frontEnd);
 }
 
 TEST_F(RoundTrip, SplitVolumesCarryTheSameFiles) {
