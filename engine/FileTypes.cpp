@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 #include "engine/RegistryKey.h"
 #include "package/FileTypeRules.h"
@@ -92,7 +91,7 @@ void WriteVerbs(TInstallLog& log, const TPackagedFiles& files, const TRegistryKe
 // Returns false when the file type is passed over without a step of the gauge.
 bool Associate(TInstallationContext& context, const TFileType& fileType) {
   const TPackagedFiles& files = context.sections.files;
-  const bool usable = std::ranges::any_of(fileType.verbs | std::views::reverse, [&files](const auto& entry) {
+  const bool usable = std::ranges::any_of(fileType.verbs, [&files](const auto& entry) {
     return InstalledProgram(files, entry.object).has_value();
   });
   if (!usable) return true;

@@ -38,12 +38,18 @@ bool IsAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// The length of the token that starts the text, both percent signs included; 0 when there is none.
-std::size_t LeadingTokenLength(const std::string& text) {
-  if (text.empty() || text[0] != '%') return 0;
+// The length of the token that starts a text of `size` characters, `at(i)` giving character i,
+// both percent signs included; 0 when there is none.
+template <class CharacterAt>
+std::size_t LeadingTokenLength(std::size_t size, CharacterAt at) {
+  if (size == 0 || at(0) != '%') return 0;
   std::size_t end = 1;
-  while (end < text.size() && IsAsciiLetterOrDigit(text[end])) ++end;
-  return end < text.size() && text[end] == '%' ? end + 1 : 0;
+  while (end < size && IsAsciiLetterOrDigit(at(end))) ++end;
+  return end < size && at(end) == '%' ? end + 1 : 0;
+}
+
+std::size_t LeadingTokenLength(const std::string& text) {
+  return LeadingTokenLength(text.size(), [&](std::size_t i) { return text[i]; });
 }
 
 }  // namespace
@@ -61,24 +67,50 @@ TPlaceholderExpander::TPlaceholderExpander(const TSystemFolders& systemFolders, 
 TExpansion TPlaceholderExpander::ExpandLeadingPlaceholder(const std::string& text) const {
   const std::size_t tokenLength = LeadingTokenLength(text);
   if (tokenLength == 0) return {text, false};
-  const std::string token = AsciiUpperCase(text.substr(0, tokenLength));
-  const std::string rest = text.substr(tokenLength);
-  // A removable drive gets the application's files only, all in its one folder.
-  if (removableDrivePath_) {
-    return {token == "%APPFOLDER%" ? removableDriveFolder_ + rest : removableDriveFolder_, false};
-  }
-  std::optional<TExpansion> value = ValueOf(token);
-  if (!value) return {text, false};
-  value->text += rest;
-  return *value;
+  std::optional<TReplacement> replacement = ReplacementOf(AsciiUpperCase(text.substr(0, tokenLength)));
+  if (!replacement) return {text, false};
+  if (replacement->keepsRest) replacement->expansion.text += text.substr(tokenLength);
+  return replacement->expansion;
 }
 
+std::optional<TPlaceholderExpander::TReplacement> TPlaceholderExpander::ReplacementOf(const std::string& token) const {
+  // A removable drive gets the application's files only, all in its one folder.
+  if (removableDrivePath_) return TReplacement{{removableDriveFolder_, false}, token == "%APPFOLDER%"};
+  std::optional<TExpansion> value = ValueOf(token);
+  if (!value) return std::nullopt;
+  return TReplacement{std::move(*value)};
+}
+
+void TPlaceholderExpander::ReplaceLeadingToken(std::string& reversedText) const {
+  const std::size_t size = reversedText.size();
+  const std::size_t tokenLength =
+      LeadingTokenLength(size, [&](std::size_t i) { return reversedText[size - 1 - i]; });
+  if (tokenLength == 0) return;
+  const std::string token(reversedText.rbegin(), reversedText.rbegin() + static_cast<std::ptrdiff_t>(tokenLength));
+  const std::optional<TReplacement> replacement = ReplacementOf(AsciiUpperCase(token));
+  if (!replacement) return;
+  reversedText.resize(replacement->keepsRest ? size - tokenLength : 0);
+  reversedText.append(replacement->expansion.text.rbegin(), replacement->expansion.text.rend());
+}
+
+// The text still to scan is kept reversed, so that a value takes a token's place at the cost of the
+// value alone, not of the text after it.
 std::string TPlaceholderExpander::ExpandPlaceholders(const std::string& text) const {
-  std::string result = ExpandLeadingPlaceholder(text).text;
-  for (std::size_t start = 1; start + 1 < result.size() && result.size() <= kMaxExpandedLength; ++start) {
-    if (result[start] == '%') result = result.substr(0, start) + ExpandLeadingPlaceholder(result.substr(start)).text;
+  std::string pending(text.rbegin(), text.rend());
+  std::string done;
+  const auto moveOn = [&] {
+    if (pending.empty()) return;
+    done += pending.back();
+    pending.pop_back();
+  };
+  ReplaceLeadingToken(pending);
+  moveOn();
+  while (pending.size() > 1 && done.size() + pending.size() <= kMaxExpandedLength) {
+    if (pending.back() == '%') ReplaceLeadingToken(pending);
+    moveOn();
   }
-  return result;
+  done.append(pending.rbegin(), pending.rend());
+  return done;
 }
 
 std::optional<TExpansion> TPlaceholderExpander::ValueOf(const std::string& token) const {

@@ -38,6 +38,15 @@ class TPlaceholderExpander {
   static constexpr std::size_t kMaxExpandedLength = 32768;
 
  private:
+  // What takes the place of an upper-cased token at the start of a text; `keepsRest` is false
+  // when it takes the place of the rest of the text too.
+  struct TReplacement {
+    TExpansion expansion;
+    bool keepsRest = true;
+  };
+  std::optional<TReplacement> ReplacementOf(const std::string& token) const;
+  // Replaces the token at the start of a text kept reversed (so that it ends the string).
+  void ReplaceLeadingToken(std::string& reversedText) const;
   std::optional<TExpansion> ValueOf(const std::string& token) const;
   std::optional<TExpansion> FixedValueOf(const std::string& token) const;
 

@@ -95,7 +95,7 @@ nlohmann::json ParseJson(const std::filesystem::path& manifest) {
   if (!file) throw Exception("cannot open " + manifest.string());
   try {
     return nlohmann::json::parse(file);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number out of range
     throw Exception(manifest.string() + " is not valid JSON: " + error.what());
   }
 }
