@@ -2,9 +2,11 @@
 fresh prefix: version 1; version 2, which keeps the file it drops; then a re-release of version 2
 that removes it. The carried file is what the third run removes, so three runs serve both rules."""
 
+import time
 from dataclasses import dataclass
 
 from freshprefix import FreshPrefixTestCase
+from wineharness import TIMEOUT, windows_path
 from updatepackage import (LOG_PATHS_KEY, PRODUCT_NAME, VERSION_1_ENTRY, VERSION_1_RELEASE, VERSION_2_COMPONENT_LINES,
                            VERSION_2_RELEASE, UpdateFolders, components, section, write_package)
 
@@ -26,8 +28,10 @@ class UpdateTest(FreshPrefixTestCase):
         super().setUpClass()
         cls.folders = UpdateFolders(cls.machine_folders().program_files)
         cls.after = {}
+        cls.packages = {}
         for version, release_date, remove_obsolete in RUNS:
             package = write_package(cls.session.folder / "packages", version, release_date, remove_obsolete)
+            cls.packages[version] = package
             cls.after[version] = cls.look_after(cls.install(package))
 
     @classmethod
@@ -63,3 +67,30 @@ class UpdateTest(FreshPrefixTestCase):
         self.assertNotIn(self.folders.app + "\\old", after.existing)
         self.assertNotIn(self.folders.dropped, section(after.log, 1))
         self.assertIn(VERSION_1_ENTRY, section(after.log, 2), "kept through both updates")
+
+    def test_version_1_started_again_warns_and_makes_the_exit_button_default_and_focused_and_the_exit_button_is_default_and_focused(self):
+        process = self.start_setup(windows_path(self.packages["1"]))
+        window = self.probe_found("wait", "--class", "TFormSetup")
+        deadline = time.monotonic() + TIMEOUT
+        while not self.controls(window)["BtnExit"]["focused"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+            window = self.probe_found("wait", "--class", "TFormSetup")
+        time.sleep(1)  # let it paint before the picture is taken
+        self.screenshot("update-welcome-older-package")
+
+        texts = [control["text"] for control in window["controls"] if control["visible"]]
+        installed = next(i for i, text in enumerate(texts) if text.endswith(" is already installed on this computer."))
+        self.assertIn("Demo 2.1", texts[installed])
+        self.assertEqual(texts[installed + 1:installed + 3], [
+            "The installed release is newer than this package.",
+            "Installing this package replaces it with an older release."])
+        buttons = self.controls(window)
+        self.assertEqual([name for name in ("BtnInstall", "BtnComponents", "BtnExit") if buttons[name]["default"]],
+                         ["BtnExit"])
+        self.assertTrue(buttons["BtnExit"]["focused"])
+        self.probe_found("click", "--name", "BtnExit")
+        self.assertEqual(process.wait(TIMEOUT), 0)
+
+    @staticmethod
+    def controls(window: dict) -> dict:
+        return {control["name"]: control for control in window["controls"] if control["name"]}

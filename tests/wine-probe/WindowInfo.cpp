@@ -73,6 +73,17 @@ std::vector<HWND> ChildWindows(HWND parent) {
   return children;
 }
 
+bool IsDefaultButton(HWND control) {
+  return ClassOf(control) == "Button" && (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+// The focus of another process's window is known only through the window's thread.
+HWND FocusOfThreadOf(HWND window) {
+  GUITHREADINFO threadInfo{};
+  threadInfo.cbSize = sizeof threadInfo;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &threadInfo) ? threadInfo.hwndFocus : nullptr;
+}
+
 json DescribeControl(HWND control) {
   RECT rect;
   GetWindowRect(control, &rect);
@@ -83,6 +94,8 @@ json DescribeControl(HWND control) {
           {"id", GetDlgCtrlID(control)},
           {"visible", IsWindowVisible(control) != 0},
           {"enabled", IsWindowEnabled(control) != 0},
+          {"default", IsDefaultButton(control)},
+          {"focused", control == FocusOfThreadOf(control)},
           {"rect", RectJson(rect)}};
 }
 
