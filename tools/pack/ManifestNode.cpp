@@ -90,7 +90,9 @@ std::size_t ManifestNode::Choice(std::initializer_list<std::string_view> words) 
 
 std::filesystem::path ManifestNode::SourceFile() const {
   std::filesystem::path path = context_.folder / std::filesystem::path(RawString());
-  if (RawString().empty() || !std::filesystem::is_regular_file(path)) Fail("no such file " + Quoted(path.string()));
+  std::error_code unreadable;  // a name too long for the system, say: no such file either
+  if (RawString().empty() || !std::filesystem::is_regular_file(path, unreadable))
+    Fail("no such file " + Quoted(path.string()));
   return path;
 }
 
