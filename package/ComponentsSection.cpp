@@ -1,9 +1,9 @@
 #include "package/ByteCursor.h"
+#include "package/SectionBlocks.h"
 #include "package/SectionGuard.h"
 #include "package/Sections.h"
 
 namespace corvane {
-namespace {
 
 TComponentData DecodeComponent(std::string_view record, std::size_t index, std::size_t componentCount) {
   TByteCursor cursor(record, "the record of component " + std::to_string(index));
@@ -24,8 +24,6 @@ TComponentData DecodeComponent(std::string_view record, std::size_t index, std::
   component.description = cursor.ReadRest();
   return component;
 }
-
-}  // namespace
 
 std::vector<TComponentData> ReadComponents(TPackageStream& package) {
   return ReadSection("components", [&] {

@@ -1,6 +1,7 @@
 #include "package/ByteCursor.h"
 #include "package/FileIndex.h"
 #include "package/FileTypeRules.h"
+#include "package/SectionBlocks.h"
 #include "package/SectionGuard.h"
 #include "package/Sections.h"
 #include "platform/Text.h"
@@ -50,17 +51,18 @@ TFileType ReadFileType(TByteCursor& cursor, std::size_t fileCount) {
 
 }  // namespace
 
+std::vector<TListEntry<TFileType>> DecodeFileTypes(std::string_view block, std::size_t fileCount) {
+  TByteCursor cursor(block, "the file types");
+  std::vector<TListEntry<TFileType>> fileTypes;
+  while (!cursor.AtEnd()) {
+    TFileType fileType = ReadFileType(cursor, fileCount);
+    fileTypes.push_back({DisplayLine(fileType), std::move(fileType)});
+  }
+  return fileTypes;
+}
+
 std::vector<TListEntry<TFileType>> ReadFileTypes(TPackageStream& package, const TPackagedFiles& files) {
-  return ReadSection("file types", [&] {
-    const std::string block = package.ReadCompressedBlock();
-    TByteCursor cursor(block, "the file types");
-    std::vector<TListEntry<TFileType>> fileTypes;
-    while (!cursor.AtEnd()) {
-      TFileType fileType = ReadFileType(cursor, files.Count());
-      fileTypes.push_back({DisplayLine(fileType), std::move(fileType)});
-    }
-    return fileTypes;
-  });
+  return ReadSection("file types", [&] { return DecodeFileTypes(package.ReadCompressedBlock(), files.Count()); });
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include "package/ByteCursor.h"
 #include "package/FileNameRules.h"
 #include "package/PackageErrors.h"
+#include "package/SectionBlocks.h"
 #include "package/SectionGuard.h"
 #include "package/Sections.h"
 #include "package/TextLines.h"
@@ -31,19 +32,6 @@ TPackagedFile FileNamed(std::string name) {
   return file;
 }
 
-std::vector<TPackagedFile> NamedFiles(const std::string& namesBlock, const std::vector<std::string>& supportFileNames) {
-  CheckFileCount(supportFileNames.size() + FewestLines(namesBlock));
-  std::vector<TPackagedFile> files;
-  for (const std::string& name : supportFileNames) files.push_back(FileNamed(name));
-  for (std::string& name : SplitLines(namesBlock)) {
-    if (!IsPlainFileName(name))
-      throw ECorruptPackage("the packaged file name \"" + name + "\" is not a plain file name");
-    files.push_back(FileNamed(std::move(name)));
-  }
-  CheckFileCount(files.size());
-  return files;
-}
-
 void DecodeTable(std::string_view table, std::vector<TPackagedFile>& files) {
   TByteCursor cursor(table, "the packaged file table");
   for (TPackagedFile& file : files) file.offset = static_cast<std::int32_t>(cursor.ReadUInt32());
@@ -58,9 +46,23 @@ void DecodeTable(std::string_view table, std::vector<TPackagedFile>& files) {
 
 }  // namespace
 
+std::vector<TPackagedFile> DecodePackagedFileNames(const std::string& namesBlock,
+                                                   const std::vector<std::string>& supportFileNames) {
+  CheckFileCount(supportFileNames.size() + FewestLines(namesBlock));
+  std::vector<TPackagedFile> files;
+  for (const std::string& name : supportFileNames) files.push_back(FileNamed(name));
+  for (std::string& name : SplitLines(namesBlock)) {
+    if (!IsPlainFileName(name))
+      throw ECorruptPackage("the packaged file name \"" + name + "\" is not a plain file name");
+    files.push_back(FileNamed(std::move(name)));
+  }
+  CheckFileCount(files.size());
+  return files;
+}
+
 TPackagedFiles ReadPackagedFiles(TPackageStream& package, const std::vector<std::string>& supportFileNames) {
   return ReadSection("packaged files", [&] {
-    std::vector<TPackagedFile> files = NamedFiles(package.ReadCompressedBlock(), supportFileNames);
+    std::vector<TPackagedFile> files = DecodePackagedFileNames(package.ReadCompressedBlock(), supportFileNames);
     DecodeTable(package.ReadBytes(files.size() * kFileTableBytesPerFile), files);
     return TPackagedFiles(std::move(files), supportFileNames.size());
   });
