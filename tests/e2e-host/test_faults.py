@@ -169,6 +169,21 @@ class FaultTableTest(unittest.TestCase):
                     assert_log_text(self, self.machine.path(self.folders.log).read_bytes().decode("cp1252"),
                                     expected_log(self.folders))
 
+    def test_a_missing_volume_that_nobody_supplies_ends_the_run(self):
+        """Unattended, the prompt would come back for ever: the simulated user gives up after 100."""
+        package = self.packages["split"]
+        volume = package.with_suffix(f".{MISSING_VOLUME:03}")
+        aside = volume.with_name("aside-unattended")
+        volume.rename(aside)
+        self.addCleanup(aside.rename, volume)
+        machine = Machine(self.scratch / "unattended")
+        result = machine.run(str(package), "/silent")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("nobody answers the box", result.stderr)
+        prompt = box(CAPTION, f"Please insert volume {MISSING_VOLUME} of the setup package and click OK.", icon="none")
+        self.assertEqual([{key: value for key, value in shown.items() if key != "answer"}
+                          for shown in machine.dialogs()], [prompt] * 100)
+
     def run_fault(self, fault: Fault) -> subprocess.CompletedProcess:
         package = self.packages[fault.package]
         if fault.supplies_volume:
