@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/MalformedPackage.h"
 #include "fuzz/Scratch.h"
-#include "package/PackageErrors.h"
 #include "package/PackageHeader.h"
 
 namespace {
@@ -50,16 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::UseScratchMachine();
   static const std::string path = fuzz::WindowsScratchPath("package.exe");
   fuzz::WriteScratchFile("package.exe", PackageAround(bytes));
-  try {
+  fuzz::IgnoringMalformedPackage([] {
     TPackageStream package;
     package.OpenPackage(path);
     TPackageHeader header = ReadHeader(package);
     UseTokens(header.settings);
     UseMessages(header.messages);
-  } catch (const ECorruptPackage&) {
-  } catch (const EDecompressionError&) {
-  } catch (const EInOutError&) {
-  }
+  });
   TSettingsTokens settings{std::string(bytes)};
   UseTokens(settings);
   UseMessages(TMessageTable(bytes));

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::TRunFolders folders;
   fuzz::TCountingScriptSink sink(script.size());
   try {
-    RunRegistryScript(script, sink, [](const std::string& text) { return folders.Expander().ExpandPlaceholders(text); });
+    RunRegistryScript(script, sink,
+                      [](const std::string& text) { return folders.Expander().ExpandPlaceholders(text); });
   } catch (const ECorruptPackage&) {
   }
   return 0;

@@ -13,11 +13,11 @@
 
 #include "fuzz/CountingScriptSink.h"
 #include "fuzz/Folders.h"
+#include "fuzz/MalformedPackage.h"
 #include "fuzz/Scratch.h"
 #include "package/FolderContents.h"
 #include "package/LittleEndian.h"
 #include "package/PackageContents.h"
-#include "package/PackageErrors.h"
 #include "package/PackagedFileData.h"
 #include "package/RegistryScript.h"
 #include "package/Sections.h"
@@ -63,34 +63,25 @@ void WriteVolumes(std::string_view image) {
   written = volumes;
 }
 
-template <class Read>
-void ReadData(Read read) {
-  try {
-    read();
-  } catch (const ECorruptPackage&) {
-  } catch (const EDecompressionError&) {
-  } catch (const EInOutError&) {
-  }
-}
-
 void ReadAllData(TPackageStream& package, const TPackageSections& sections) {
   std::size_t bytes = 0;
   const auto count = [&](std::string_view piece) { bytes += piece.size(); };
   const std::uint16_t files = static_cast<std::uint16_t>(std::min<std::size_t>(sections.files.Count(), kMostFilesRead));
   for (std::uint16_t index = 0; index < files; ++index) {
     if (sections.files.IsSupportFile(index)) continue;
-    ReadData([&] { StreamPackagedFile(package, sections.files.At(index).offset, count); });
+    fuzz::IgnoringMalformedPackage([&] { StreamPackagedFile(package, sections.files.At(index).offset, count); });
   }
   const TPrerequisites& prerequisites = sections.prerequisites;
   if (prerequisites.dotNetInstallerOffset >= 1) {
-    ReadData([&] {
+    fuzz::IgnoringMalformedPackage([&] {
       StreamStoredBlob(package, prerequisites.dotNetInstallerOffset, prerequisites.dotNetInstallerSize, count);
     });
   }
   for (const TListEntry<T3rdParty>& entry : prerequisites.thirdParties) {
     const T3rdParty& component = entry.object;
     if (component.installerOffset < 1) continue;
-    ReadData([&] { StreamStoredBlob(package, component.installerOffset, component.installerSize, count); });
+    fuzz::IgnoringMalformedPackage(
+        [&] { StreamStoredBlob(package, component.installerOffset, component.installerSize, count); });
   }
 }
 
@@ -119,12 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteVolumes(image);
   TPackageStream package([](std::int64_t) { throw TVolumeNotSupplied(); });
   try {
-    package.OpenPackage(fuzz::WindowsScratchPath(kPackageName));
-    TPackageContents contents = ReadPackageContents(package);
-    Install(package, contents);
-  } catch (const ECorruptPackage&) {
-  } catch (const EDecompressionError&) {
-  } catch (const EInOutError&) {
+    fuzz::IgnoringMalformedPackage([&] {
+      package.OpenPackage(fuzz::WindowsScratchPath(kPackageName));
+      TPackageContents contents = ReadPackageContents(package);
+      Install(package, contents);
+    });
   } catch (const TVolumeNotSupplied&) {
   }
   return 0;

@@ -5,12 +5,12 @@ no longer has."""
 import unittest
 
 from hostrun import HostTestCase, Machine, pack
-from updatepackage import (LOG_PATHS_KEY, PRODUCT_NAME, SOURCES, VERSION_1_ENTRY, VERSION_1_RELEASE,
+from richpackage import LOG_PATHS_KEY, PENDING_RENAMES_KEY
+from updatepackage import (PRODUCT_NAME, SOURCES, VERSION_1_ENTRY, VERSION_1_RELEASE,
                            VERSION_2_COMPONENT_LINES, VERSION_2_RELEASE, UpdateFolders, components, section,
                            write_package)
 
 FOLDERS = UpdateFolders("C:\\Program Files")
-PENDING_RENAMES_KEY = "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
 
 
 class UpdateTestCase(HostTestCase):

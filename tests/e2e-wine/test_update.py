@@ -6,9 +6,10 @@ import time
 from dataclasses import dataclass
 
 from freshprefix import FreshPrefixTestCase
-from wineharness import TIMEOUT, windows_path
-from updatepackage import (LOG_PATHS_KEY, PRODUCT_NAME, VERSION_1_ENTRY, VERSION_1_RELEASE, VERSION_2_COMPONENT_LINES,
+from richpackage import LOG_PATHS_KEY
+from updatepackage import (PRODUCT_NAME, VERSION_1_ENTRY, VERSION_1_RELEASE, VERSION_2_COMPONENT_LINES,
                            VERSION_2_RELEASE, UpdateFolders, components, section, write_package)
+from wineharness import TIMEOUT, windows_path
 
 # (version, release date, remove obsolete files)
 RUNS = [("1", VERSION_1_RELEASE, False), ("2", VERSION_2_RELEASE, False), ("2.1", "2024-06-01", True)]

@@ -14,7 +14,6 @@ from pathlib import Path
 from hostrun import pack_file
 
 PRODUCT_NAME = "Demo"
-LOG_PATHS_KEY = "HKEY_LOCAL_MACHINE\\Software\\Brindle\\Hathel"
 # The registry entry that only version 1 writes.
 VERSION_1_ENTRY = "HKEY_CURRENT_USER\\Software\\Demo1\tSetting"
 VERSION_1_RELEASE = "2023-03-15"
