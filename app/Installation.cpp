@@ -7,8 +7,8 @@
 namespace corvane {
 
 void TFormSetup::RunInstallation() {
-  TInstallationContext context{package_,  sections_,    *supportFiles_, header_.messages, product_,
-                               expander_, systemFolders_, progressLines_, Caption()};
+  TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, product_,
+                               expander_, systemFolders_, progressLines_, questions_};
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
   installing_ = true;

@@ -2,7 +2,6 @@
 
 #include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"
-#include "package/VolumePrompt.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 
@@ -65,7 +64,7 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       CheckAllDrives(AddAt<forms::TCheckBox>(*this, "CheckAllDrives", 7, 193, 498, 15, false)),
       CheckComponentsDetail(AddAt<forms::TCheckBox>(*this, "CheckComponentsDetail", 161, 273, 120, 17, false)),
       arguments_(std::move(arguments)),
-      package_([this](std::int64_t volume) { PromptForVolume(header_.messages, volume, Handle(), Caption()); }),
+      package_([this](std::int64_t volume) { questions_.PromptForVolume(volume); }),
       expander_(systemFolders_, specialFolders_, systemFolderList_, package_.PackagePath(), removableDrivePath_,
                 header_.removableDriveFolder),
       progressLines_(*this, LabelIdentity) {

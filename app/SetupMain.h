@@ -20,6 +20,7 @@
 #include "package/Sections.h"
 #include "package/SupportFiles.h"
 #include "platform/forms/Forms.h"
+#include "wizard/FormQuestions.h"
 
 namespace corvane {
 
@@ -150,6 +151,7 @@ class TFormSetup : public forms::TForm {
   std::string tempFolder_;
   TPackageStream package_;
   TPackageHeader header_;
+  TFormQuestions questions_{*this, header_.messages};
   std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
   TProductIdentity product_;
   std::string extraLine_;  // settings token 7

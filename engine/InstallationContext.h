@@ -11,6 +11,7 @@
 #include "engine/InstallLog.h"
 #include "engine/Progress.h"
 #include "engine/SortedStrings.h"
+#include "engine/UserQuestions.h"
 #include "folders/PlaceholderExpander.h"
 #include "folders/SystemFolders.h"
 #include "package/MessageTable.h"
@@ -31,7 +32,7 @@ struct TInstallationContext {
   const TPlaceholderExpander& expander;
   const TSystemFolders& systemFolders;
   TProgressDisplay& progress;
-  std::string mainCaption{};  // the main window's caption, for the engine's boxes
+  TUserQuestions& questions;  // the error question and the fatal-error box
 
   // Run state.
   std::vector<TCopyData> copyList{};  // ordered by file index, the uninstaller item first

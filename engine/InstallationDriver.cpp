@@ -17,10 +17,8 @@
 #include "engine/WebShortcut.h"
 #include "folders/Paths.h"
 #include "package/FolderContents.h"
-#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "platform/forms/Forms.h"
 
 namespace corvane {
 namespace {
@@ -204,7 +202,7 @@ void RunPhases(TInstallationContext& context, const TSpecialFolders& specialFold
 void ShowFatalError(const TInstallationContext& context, const std::string& errorText) {
   const std::string text =
       context.messages.Format(66, {context.product.texts.fullProductTitle}) + "\r\r" + errorText;
-  forms::Application().MessageBox(text, context.mainCaption, platform::mbOk | platform::mbIconError);
+  context.questions.ShowFatalError(text);
 }
 
 }  // namespace
@@ -214,9 +212,7 @@ void AskContinueAfterError(TInstallationContext& context, const std::string& err
   const std::string& title = context.product.texts.fullProductTitle;
   const std::string text = context.messages.Format(66, {title}) + "\r\r" + errorText + "\r\r" +
                            context.messages.Format(67, {title});
-  if (forms::Application().MessageBox(text, context.mainCaption, platform::mbYesNo | platform::mbIconError) ==
-      platform::idNo)
-    throw EAbortInstallation();
+  if (!context.questions.AskContinueAfterError(text)) throw EAbortInstallation();
 }
 
 TInstallationOutcome RunInstallation(TInstallationContext& context, const TSpecialFolders& specialFolders,

@@ -12,6 +12,8 @@
 #include "engine/InstallationContext.h"
 #include "folders/SpecialFolders.h"
 #include "folders/SystemFolderList.h"
+#include "platform/forms/Forms.h"
+#include "wizard/FormQuestions.h"
 
 namespace corvane::test {
 
@@ -48,6 +50,9 @@ struct InstallationParts {
   TPlaceholderExpander expander{systemFolders, specialFolders,     systemFolderList,
                                 packagePath,   removableDrivePath, removableDriveFolder};
   TProgressDisplay& progress;
+  // The engine's boxes go to the machine as the main form shows them, with an empty caption.
+  forms::TForm questionsOwner{"TFormSetup"};
+  TFormQuestions questions{questionsOwner, messages};
   TInstallationContext context{.package = package,
                                .sections = sections,
                                .supportFiles = supportFiles,
@@ -55,7 +60,8 @@ struct InstallationParts {
                                .product = product,
                                .expander = expander,
                                .systemFolders = systemFolders,
-                               .progress = progress};
+                               .progress = progress,
+                               .questions = questions};
 };
 
 }  // namespace corvane::test

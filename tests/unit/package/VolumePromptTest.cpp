@@ -1,4 +1,4 @@
-#include "package/VolumePrompt.h"
+#include "wizard/VolumePrompt.h"
 
 #include <gtest/gtest.h>
 
