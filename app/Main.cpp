@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HostCommands.h"
 #include "app/ErrorReport.h"
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "platform/ComApartment.h"
 #include "platform/System.h"
 

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "package/MessageFormat.h"
 #include "platform/Errors.h"
 #include "platform/System.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/Scratch.h"
-#include "lifecycle/PreviousLog.h"
+#include "previous/PreviousLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace corvane;

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "support/FreshMachine.h"
 #include "tools/pack/PackageSpec.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lifecycle/PreviousChoices.h"
+#include "previous/PreviousChoices.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lifecycle/PreviousLog.h"
+#include "previous/PreviousLog.h"
 #include "platform/Files.h"
 #include "support/FreshMachine.h"
 #include "support/MachineFiles.h"

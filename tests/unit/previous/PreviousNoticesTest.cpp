@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lifecycle/PreviousNotices.h"
+#include "previous/PreviousNotices.h"
 
 namespace corvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "support/FreshMachine.h"
 #include "tools/pack/PackageSpec.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SupportDll.h"
+#include "lifecycle/SupportDll.h"
 #include "unit/supportdll/MessageBoxes.h"
 #include "unit/supportdll/SupportFixtures.h"
 

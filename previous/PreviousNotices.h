@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lifecycle/PreviousLog.h"
+#include "previous/PreviousLog.h"
 #include "package/MessageTable.h"
 #include "package/TesselTypes.h"
 

@@ -1,7 +1,7 @@
 // The end of every run: the completion or aborted screen, the after-installation actions, the
 // restart, and the one way the main window closes.
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "folders/Paths.h"
 #include "platform/Restart.h"
 #include "platform/Shell.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgressLines.h"
-#include "app/SupportDll.h"
+#include "wizard/ProgressLines.h"
+#include "lifecycle/SupportDll.h"
 #include "engine/SortedStrings.h"
 #include "folders/PlaceholderExpander.h"
 #include "folders/SpecialFolders.h"

@@ -1,4 +1,4 @@
-#include "lifecycle/LogLines.h"
+#include "previous/LogLines.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/ProgressLines.h"
+#include "wizard/ProgressLines.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 
 #include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"

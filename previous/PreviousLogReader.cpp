@@ -1,7 +1,7 @@
 // The log is read in the order the engine writes it; the first piece that does not fit ends the
 // reading of its stage, and what was read before stays.
 
-#include "lifecycle/PreviousLog.h"
+#include "previous/PreviousLog.h"
 #include "platform/CalendarDate.h"
 #include "platform/Files.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/SortedStrings.h"
-#include "lifecycle/LogLines.h"
+#include "previous/LogLines.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 // The startup sequence: from the shown main form to the complete welcome screen (or, silently,
 // to the installation driver).
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "folders/InstallFolders.h"
 #include "wizard/ComponentSelection.h"
 

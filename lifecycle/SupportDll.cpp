@@ -1,4 +1,4 @@
-#include "app/SupportDll.h"
+#include "lifecycle/SupportDll.h"
 
 #include <functional>
 #include <vector>

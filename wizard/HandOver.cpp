@@ -1,7 +1,7 @@
 // The hand-over from the wizard (or silent mode) to the installation driver, and back to the
 // completion.
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "engine/InstallationDriver.h"
 
 namespace corvane {

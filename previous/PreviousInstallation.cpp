@@ -1,12 +1,12 @@
 // The detection of an earlier installation at startup: its log's choices become this run's
 // defaults, and the welcome screen tells how this package compares with it.
 
-#include "lifecycle/PreviousInstallation.h"
+#include "previous/PreviousInstallation.h"
 
-#include "app/SetupMain.h"
+#include "wizard/SetupMain.h"
 #include "engine/RegistryKey.h"
-#include "lifecycle/PreviousChoices.h"
-#include "lifecycle/PreviousNotices.h"
+#include "previous/PreviousChoices.h"
+#include "previous/PreviousNotices.h"
 #include "platform/Files.h"
 #include "wizard/AdministratorRights.h"
 

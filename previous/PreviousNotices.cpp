@@ -1,4 +1,4 @@
-#include "lifecycle/PreviousNotices.h"
+#include "previous/PreviousNotices.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "lifecycle/PreviousChoices.h"
+#include "previous/PreviousChoices.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the file associations it saved.
 
 #include "folders/SpecialFolders.h"
-#include "lifecycle/PreviousLog.h"
+#include "previous/PreviousLog.h"
 #include "package/TesselTypes.h"
 
 namespace corvane {
