@@ -5,7 +5,7 @@
 #include "folders/AsciiCase.h"
 #include "folders/Paths.h"
 #include "platform/Text.h"
-#include "wizard/ComponentSelection.h"
+#include "package/ComponentSelection.h"
 
 namespace corvane {
 namespace {

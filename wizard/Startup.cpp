@@ -3,7 +3,7 @@
 
 #include "wizard/SetupMain.h"
 #include "folders/InstallFolders.h"
-#include "wizard/ComponentSelection.h"
+#include "package/ComponentSelection.h"
 
 namespace corvane {
 

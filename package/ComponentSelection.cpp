@@ -1,4 +1,4 @@
-#include "wizard/ComponentSelection.h"
+#include "package/ComponentSelection.h"
 
 namespace corvane {
 namespace {
