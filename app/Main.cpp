@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HostCommands.h"
 #include "app/ErrorReport.h"
-#include "wizard/SetupMain.h"
+#include "app/SilentMode.h"
 #include "platform/ComApartment.h"
 #include "platform/System.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   try {
     form.FormCreate();
     if (IsSilentRequested(arguments)) {
-      form.RunSilent();
+      RunSilent(form);
     } else {
       form.FormShow();
       form.Show();

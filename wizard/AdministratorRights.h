@@ -3,11 +3,9 @@
 
 #include <string>
 
-namespace corvane {
+#include "previous/InstallerKey.h"
 
-// The registry key of the installer below HKEY_LOCAL_MACHINE, also the home of the products' log
-// paths.
-inline constexpr const char* kInstallerKey = "Software\\Brindle\\Hathel";
+namespace corvane {
 
 // Writes the program's path as the "Setup" value of the installer key and reads it back; passes
 // only when every step works and the text comes back unchanged. The value stays.

@@ -1,8 +1,8 @@
 // The hand-over from the wizard (or silent mode) to the installation driver, and back to the
-// completion.
+// completion or the aborted screen.
 
-#include "wizard/SetupMain.h"
 #include "engine/InstallationDriver.h"
+#include "wizard/SetupMain.h"
 
 namespace corvane {
 
@@ -23,6 +23,19 @@ void TFormSetup::RunInstallation() {
   }
   exitCode_ = errorsOccurred_ ? kExitCodeFileErrorsIgnored : 0;
   FinishInstallation();
+}
+
+void TFormSetup::FinishInstallation() {
+  if (supportDll_.HasFinishDeployment()) supportDll_.FinishDeployment(logPath_);
+  if (silent_) return;
+  const TCompletionOutcome outcome = DecideCompletion(sections_.finishOptions.flags, errorsOccurred_);
+  completion_.Show(outcome, product_.productName + " " + product_.version);
+  if (outcome.doneAtOnce) BtnDoneClick();
+}
+
+void TFormSetup::ShowAbortedScreen() {
+  aborted_.Show();
+  flow_.OpenAbortedScreen();
 }
 
 }  // namespace corvane

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "wizard/ProgressLines.h"
-#include "lifecycle/SupportDll.h"
+#include "wizard/SupportDll.h"
 #include "engine/SortedStrings.h"
 #include "folders/PlaceholderExpander.h"
 #include "folders/SpecialFolders.h"
@@ -20,12 +20,15 @@
 #include "package/Sections.h"
 #include "package/SupportFiles.h"
 #include "platform/forms/Forms.h"
+#include "previous/PreviousInstallation.h"
+#include "wizard/AbortedScreen.h"
+#include "wizard/CompletionScreen.h"
 #include "wizard/FormQuestions.h"
+#include "wizard/ScreenFlow.h"
+#include "wizard/SetupControls.h"
+#include "wizard/WelcomeScreen.h"
 
 namespace corvane {
-
-struct TPreviousNotices;
-enum class TWelcomeButton;
 
 // The background window's settings tokens 15 to 17.
 struct TBackgroundTokens {
@@ -44,7 +47,8 @@ inline constexpr std::uint32_t kCloseMessage = 0x401;
 // The About entry of the system menu.
 inline constexpr std::uint32_t kAboutCommand = 1;
 
-class TFormSetup : public forms::TForm {
+// The screens' controls are the form's own (TSetupControls), so tests and screens name them alike.
+class TFormSetup : public forms::TForm, public TSetupControls {
  public:
   explicit TFormSetup(std::vector<std::string> arguments);
   ~TFormSetup() override;
@@ -53,10 +57,16 @@ class TFormSetup : public forms::TForm {
   void FormCreate();
   // Wizard mode: builds the welcome screen and reads the special-folder and background tokens.
   void FormShow();
+  // The welcome screen with its tokens, support files and rights test. Silent mode builds it with
+  // the form never shown.
+  void BuildWelcomeScreen();
+  // Settings tokens 12 to 14, then (with the background flag) 15 to 17.
+  void ReadFolderAndBackgroundTokens();
   // Loads the support DLL, resolves the folders and reads the rest of the package.
   void StartSetup();
-  // The installation without the wizard.
-  void RunSilent();
+  // Set once by silent mode: no background window, no completion screen.
+  void MarkSilent() { silent_ = true; }
+  bool RefusedBySupportDll() const { return refusedBySupportDll_; }
   // Hands over to the installation driver, then to the completion or the aborted screen.
   void RunInstallation();
 
@@ -75,8 +85,7 @@ class TFormSetup : public forms::TForm {
   // The update-only rule forbids installing over what this machine has.
   bool RefusedByUpdateRule() const { return refusedByUpdateRule_; }
   // The welcome screen's lines about an earlier installation, in their order.
-  const std::vector<forms::TLabel*>& NoticeLabels() const { return noticeLabels_; }
-  forms::TLabel& AddNoticeLabel(const std::string& text);
+  const std::vector<forms::TLabel*>& NoticeLabels() const { return welcome_.NoticeLabels(); }
   // The process's exit code once the run is over.
   int ExitCode() const { return exitCode_; }
 
@@ -90,50 +99,16 @@ class TFormSetup : public forms::TForm {
   const TPlaceholderExpander& Expander() const { return expander_; }
   bool ReadmePresent() const { return readmePresent_; }
 
-  // The controls of the form's design.
-  forms::TImage& ImageIconTop;
-  forms::TImage& ImageIconBottom;
-  forms::TButton& BtnInstall;
-  forms::TButton& BtnReadme;
-  forms::TButton& BtnComponents;
-  forms::TButton& BtnAdvanced;
-  forms::TButton& BtnExit;
-  forms::TButton& BtnBack;
-  forms::TButton& BtnPrint;
-  forms::TButton& BtnLicenseYes;
-  forms::TButton& BtnProceed;
-  forms::TButton& BtnLicenseNo;
-  forms::TButton& BtnAbort;
-  forms::TButton& BtnDone;
-  forms::TButton& BtnRebootNow;
-  forms::TButton& BtnRebootLater;
-  forms::TLabel& LabelHint;
-  forms::TLabel& LabelIdentity;
-  forms::TLabel& LabelLicense;
-  forms::TLabel& LabelDone;
-  forms::TLabel& LabelReboot;
-  forms::TLabel& LabelDrive;
-  forms::TLabel& LabelFolder;
-  forms::TCheckBox& CheckAllDrives;
-  forms::TCheckBox& CheckComponentsDetail;
-
  private:
   void FormDestroy();
   void DeleteOwnExecutable() const;
   std::string ChooseTempFolder() const;
   void ShowAboutBox();
 
-  // The welcome screen (wizard/WelcomeScreen.cpp).
-  void BuildWelcomeScreen();
+  // What building the welcome screen reads, extracts and tests.
   void ReadProductTokens();
-  void SetWelcomeButtonTexts();
   void ExtractWelcomeFiles();
-  void TestRightsOnWelcomeScreen(int noticeTop);
-  void ApplyWelcomeColumnRules();
-  forms::TLabel& AddWelcomeLabel(int left, int top, const std::string& text);
-  forms::TLabel& AddWelcomeLink(int left, int top, const std::string& text, const std::string& address);
-  forms::TLabel& AddTitlePart(int left, const std::string& text, const std::string& address);
-  // Settings tokens 12 to 14, then (with the background flag) 15 to 17.
+  void TestRightsOnWelcomeScreen();
   void ReadSpecialFolderTokens();
   void ReadBackgroundTokens();
 
@@ -142,10 +117,7 @@ class TFormSetup : public forms::TForm {
   void AddSupportDllFolders();
   void ApplyComponentHook();
   TLeadingPlaceholderExpander RootExpander() const;
-  // The earlier installation (lifecycle/PreviousInstallation.cpp).
   void DetectPreviousInstallation();
-  void ShowPreviousNotices(const TPreviousNotices& notices);
-  forms::TButton& WelcomeButton(TWelcomeButton button);
 
   std::vector<std::string> arguments_;
   std::string tempFolder_;
@@ -157,7 +129,6 @@ class TFormSetup : public forms::TForm {
   std::string extraLine_;  // settings token 7
   TBackgroundTokens background_;
   bool readmePresent_ = false;
-  std::vector<forms::TLabel*> noRightsNotices_;
   bool installationAllowed_ = false;
 
   TSupportDll supportDll_;
@@ -175,8 +146,11 @@ class TFormSetup : public forms::TForm {
   std::optional<TSortedStrings> previousFiles_;            // nothing when the log did not list them
   std::optional<TSortedStrings> previousRegistryEntries_;  // nothing when the log did not list them
   bool refusedByUpdateRule_ = false;
-  std::vector<forms::TLabel*> noticeLabels_;
-  int noticeTop_ = 63;  // 7 above the page heading's design top
+
+  TWelcomeScreen welcome_;
+  TCompletionScreen completion_;
+  TAbortedScreen aborted_;
+  TScreenFlow flow_;
 
   bool silent_ = false;
   bool started_ = false;

@@ -1,11 +1,30 @@
 // The startup sequence: from the shown main form to the complete welcome screen (or, silently,
 // to the installation driver).
 
-#include "wizard/SetupMain.h"
+#include <charconv>
+
 #include "folders/InstallFolders.h"
 #include "package/ComponentSelection.h"
+#include "platform/Errors.h"
+#include "platform/System.h"
+#include "wizard/AdministratorRights.h"
+#include "wizard/FontRecord.h"
+#include "wizard/SetupMain.h"
 
 namespace corvane {
+namespace {
+
+// The release date token: a decimal day number, anything else a conversion error.
+std::int32_t ParseReleaseDate(const std::string& token) {
+  std::int32_t days = 0;
+  const char* end = token.data() + token.size();
+  const auto [stop, error] = std::from_chars(token.data(), end, days);
+  if (token.empty() || error != std::errc() || stop != end)
+    throw Exception("'" + token + "' is not a valid integer value");
+  return days;
+}
+
+}  // namespace
 
 void TFormSetup::FormShow() {
   AppendSystemMenuSeparator();
@@ -16,6 +35,58 @@ void TFormSetup::FormShow() {
     return true;
   };
   BuildWelcomeScreen();
+  ReadFolderAndBackgroundTokens();
+}
+
+void TFormSetup::BuildWelcomeScreen() {
+  SetFont(ToFont(header_.windowFont));
+  header_.settings.Restart();
+  ReadProductTokens();
+  welcome_.Build(header_.settings.NextSettingsToken());
+  ExtractWelcomeFiles();
+  TestRightsOnWelcomeScreen();
+}
+
+void TFormSetup::ReadProductTokens() {
+  TSettingsTokens& tokens = header_.settings;
+  product_.company = tokens.NextSettingsToken();
+  product_.companyWebAddress = tokens.NextSettingsToken();
+  product_.productName = tokens.NextSettingsToken();
+  product_.productWebAddress = tokens.NextSettingsToken();
+  product_.version = tokens.NextSettingsToken();
+  product_.releaseDate = ParseReleaseDate(tokens.NextSettingsToken());
+  product_.texts =
+      DeriveProductTexts(product_.company, product_.companyWebAddress, product_.productName, product_.version);
+}
+
+// Tokens 8 to 11: icon, readme, licence and support DLL.
+void TFormSetup::ExtractWelcomeFiles() {
+  TSettingsTokens& tokens = header_.settings;
+  supportFiles_->ExtractForRole(package_, sfrIcon, tokens.NextSettingsToken());
+  if (const int icon = supportFiles_->RoleIndex(sfrIcon); icon != -1)
+    welcome_.ShowIcon(supportFiles_->TemporaryPaths()[icon]);
+  supportFiles_->ExtractForRole(package_, sfrReadme, tokens.NextSettingsToken());
+  readmePresent_ = supportFiles_->RoleIndex(sfrReadme) != -1;
+  if (!readmePresent_) welcome_.CloseUpWithoutReadme();
+  supportFiles_->ExtractForRole(package_, sfrLicense, tokens.NextSettingsToken());
+  supportFiles_->ExtractForRole(package_, sfrSupportDll, tokens.NextSettingsToken());
+}
+
+// Without the rights, mode 1 falls back to the removable-drive installation alone.
+void TFormSetup::TestRightsOnWelcomeScreen() {
+  if (header_.removableDriveMode == rdmRemovableOnly || TestAdministratorRights(platform::OwnExecutablePath())) {
+    installationAllowed_ = true;
+    return;
+  }
+  const bool removableDriveRemains = header_.removableDriveMode == rdmNormalOrRemovable;
+  if (removableDriveRemains) {
+    header_.removableDriveMode = rdmRemovableOnly;
+    installationAllowed_ = true;
+  }
+  welcome_.ShowNoRightsNotices(removableDriveRemains);
+}
+
+void TFormSetup::ReadFolderAndBackgroundTokens() {
   ReadSpecialFolderTokens();
   ReadBackgroundTokens();
 }
@@ -59,7 +130,7 @@ void TFormSetup::StartSetup() {
   ApplyComponentHook();
   UpdateRequiredComponents(sections_.components);
   RecomputeRootDestinations(sections_.components, RootExpander());
-  ApplyWelcomeColumnRules();
+  welcome_.ApplyColumnRules(header_.removableDriveMode, sections_.anySelectableComponent, header_.advancedOptions);
 }
 
 bool TFormSetup::AskSupportDllPermission() {
@@ -88,19 +159,13 @@ TLeadingPlaceholderExpander TFormSetup::RootExpander() const {
   };
 }
 
-void TFormSetup::RunSilent() {
-  silent_ = true;
-  BuildWelcomeScreen();
-  if (!installationAllowed_) {
-    platform::ShowMessageBox(0, header_.messages.Message(14) + "\r" + header_.messages.Message(15), nullptr,
-                             platform::mbOk);
-    return;
-  }
-  ReadSpecialFolderTokens();
-  ReadBackgroundTokens();
-  StartSetup();
-  if (refusedBySupportDll_ || refusedByUpdateRule_) return;
-  RunInstallation();
+void TFormSetup::DetectPreviousInstallation() {
+  TPreviousInstallation found = corvane::DetectPreviousInstallation(product_, header_.messages, specialFolders_, sections_);
+  logPath_ = std::move(found.logPath);
+  previousFiles_ = std::move(found.files);
+  previousRegistryEntries_ = std::move(found.registryEntries);
+  refusedByUpdateRule_ = found.notices.refused;
+  welcome_.ShowPreviousNotices(found.notices);
 }
 
 }  // namespace corvane

@@ -1,14 +1,7 @@
-// The welcome screen: the title row, the date and extra lines, the column of welcome buttons and
-// the administrator-rights test. Silent mode builds it too, for its tokens, files and test.
+#include "wizard/WelcomeScreen.h"
 
-#include <charconv>
-
-#include "wizard/SetupMain.h"
 #include "package/MessageFormat.h"
-#include "platform/Errors.h"
 #include "platform/System.h"
-#include "wizard/AdministratorRights.h"
-#include "wizard/FontRecord.h"
 #include "wizard/URLLabel.h"
 
 namespace corvane {
@@ -21,16 +14,6 @@ constexpr int kNoticeGap = 14;
 int RightOf(const forms::TControl& control) { return control.Left() + control.Width(); }
 int BottomOf(const forms::TControl& control) { return control.Top() + control.Height(); }
 
-// The release date token: a decimal day number, anything else a conversion error.
-std::int32_t ParseReleaseDate(const std::string& token) {
-  std::int32_t days = 0;
-  const char* end = token.data() + token.size();
-  const auto [stop, error] = std::from_chars(token.data(), end, days);
-  if (token.empty() || error != std::errc() || stop != end)
-    throw Exception("'" + token + "' is not a valid integer value");
-  return days;
-}
-
 // Moves each button of the column to the top of the one above it and hides the first.
 void CloseUpColumn(std::initializer_list<forms::TButton*> fromHiddenToLast) {
   const std::vector<forms::TButton*> column(fromHiddenToLast);
@@ -40,8 +23,9 @@ void CloseUpColumn(std::initializer_list<forms::TButton*> fromHiddenToLast) {
 
 }  // namespace
 
-forms::TLabel& TFormSetup::AddWelcomeLabel(int left, int top, const std::string& text) {
-  auto& label = Add<forms::TLabel>("LabelWelcome" + std::to_string(Controls().size()));
+forms::TLabel& TWelcomeScreen::AddWelcomeLabel(int left, int top, const std::string& text) {
+  forms::TForm& form = context_.form;
+  auto& label = form.Add<forms::TLabel>("LabelWelcome" + std::to_string(form.Controls().size()));
   label.SetTransparent(true);
   label.SetShowAccelChar(false);
   label.SetBounds(left, top, 0, 0);
@@ -49,136 +33,134 @@ forms::TLabel& TFormSetup::AddWelcomeLabel(int left, int top, const std::string&
   return label;
 }
 
-forms::TLabel& TFormSetup::AddWelcomeLink(int left, int top, const std::string& text, const std::string& address) {
-  auto& link = Add<TURLLabel>("LinkWelcome" + std::to_string(Controls().size()));
+forms::TLabel& TWelcomeScreen::AddWelcomeLink(int left, int top, const std::string& text,
+                                              const std::string& address) {
+  forms::TForm& form = context_.form;
+  auto& link = form.Add<TURLLabel>("LinkWelcome" + std::to_string(form.Controls().size()));
   link.SetTransparent(true);
   link.SetShowAccelChar(false);
   link.SetBounds(left, top, 0, 0);
   link.SetCaption(text);
   link.SetURL(address);
   link.SetHint(text + "\r" + address);
-  forms::TFont font = Font();
+  forms::TFont font = form.Font();
   font.Color = forms::clBlue;
   font.Style |= forms::fsUnderline;
   link.SetFont(font);
   return link;
 }
 
-forms::TLabel& TFormSetup::AddTitlePart(int left, const std::string& text, const std::string& address) {
+forms::TLabel& TWelcomeScreen::AddTitlePart(int left, const std::string& text, const std::string& address) {
   return address.empty() ? AddWelcomeLabel(left, kTitleTop, text) : AddWelcomeLink(left, kTitleTop, text, address);
 }
 
-void TFormSetup::ReadProductTokens() {
-  TSettingsTokens& tokens = header_.settings;
-  product_.company = tokens.NextSettingsToken();
-  product_.companyWebAddress = tokens.NextSettingsToken();
-  product_.productName = tokens.NextSettingsToken();
-  product_.productWebAddress = tokens.NextSettingsToken();
-  product_.version = tokens.NextSettingsToken();
-  product_.releaseDate = ParseReleaseDate(tokens.NextSettingsToken());
-  product_.texts =
-      DeriveProductTexts(product_.company, product_.companyWebAddress, product_.productName, product_.version);
-}
-
-void TFormSetup::BuildWelcomeScreen() {
-  SetFont(ToFont(header_.windowFont));
-  header_.settings.Restart();
-  ReadProductTokens();
-  const TMessageTable& messages = header_.messages;
+void TWelcomeScreen::Build(const std::string& extraLineText) {
+  const TMessageTable& messages = context_.messages;
+  const TProductIdentity& product = context_.product;
+  forms::TForm& form = context_.form;
 
   forms::TLabel& before = AddWelcomeLabel(kWelcomeLeft, kTitleTop, messages.Message(1) + " ");
   int x = RightOf(before);
-  if (!product_.company.empty())
-    x = RightOf(AddTitlePart(x, product_.company, product_.companyWebAddress)) + forms::TextExtent(" ", Font()).cx;
-  forms::TLabel& title = AddTitlePart(x, product_.texts.productTitle, product_.productWebAddress);
+  if (!product.company.empty())
+    x = RightOf(AddTitlePart(x, product.company, product.companyWebAddress)) + forms::TextExtent(" ", form.Font()).cx;
+  forms::TLabel& title = AddTitlePart(x, product.texts.productTitle, product.productWebAddress);
   forms::TLabel& after = AddWelcomeLabel(RightOf(title), kTitleTop, " " + messages.Message(2));
 
-  const std::string caption = messages.Format(0, {product_.texts.fullProductTitle});
-  SetCaption(caption);
+  const std::string caption = messages.Format(0, {product.texts.fullProductTitle});
+  form.SetCaption(caption);
   forms::Application().SetTitle(caption);
 
   forms::TLabel& dateLine = AddWelcomeLabel(
-      kWelcomeLeft, BottomOf(after), FormatText(messages.Message(3) + " ", {platform::LongDateString(product_.releaseDate)}));
-  extraLine_ = header_.settings.NextSettingsToken();
-  forms::TLabel& extraLine = AddWelcomeLabel(kWelcomeLeft, BottomOf(dateLine), extraLine_);
+      kWelcomeLeft, BottomOf(after), FormatText(messages.Message(3) + " ", {platform::LongDateString(product.releaseDate)}));
+  forms::TLabel& extraLine = AddWelcomeLabel(kWelcomeLeft, BottomOf(dateLine), extraLineText);
+  noRightsTop_ = BottomOf(extraLine) + kNoticeGap;
 
-  SetWelcomeButtonTexts();
-  ExtractWelcomeFiles();
-  TestRightsOnWelcomeScreen(BottomOf(extraLine) + kNoticeGap);
+  TSetupControls& c = context_.controls;
+  c.BtnInstall.SetCaption(messages.Message(4));
+  c.BtnInstall.SetHint(messages.Format(5, {product.texts.fullProductTitle}));
+  c.BtnReadme.SetCaption(messages.Message(6));
+  c.BtnReadme.SetHint(messages.Message(7));
+  c.BtnComponents.SetCaption(messages.Message(8));
+  c.BtnComponents.SetHint(messages.Message(9));
+  c.BtnAdvanced.SetCaption(messages.Message(10));
+  c.BtnAdvanced.SetHint(messages.Message(11));
+  c.BtnExit.SetCaption(messages.Message(12));
+  c.BtnExit.SetHint(messages.Message(13));
+  c.BtnAbort.SetHint(messages.Message(13));
 }
 
-void TFormSetup::SetWelcomeButtonTexts() {
-  const TMessageTable& messages = header_.messages;
-  BtnInstall.SetCaption(messages.Message(4));
-  BtnInstall.SetHint(messages.Format(5, {product_.texts.fullProductTitle}));
-  BtnReadme.SetCaption(messages.Message(6));
-  BtnReadme.SetHint(messages.Message(7));
-  BtnComponents.SetCaption(messages.Message(8));
-  BtnComponents.SetHint(messages.Message(9));
-  BtnAdvanced.SetCaption(messages.Message(10));
-  BtnAdvanced.SetHint(messages.Message(11));
-  BtnExit.SetCaption(messages.Message(12));
-  BtnExit.SetHint(messages.Message(13));
-  BtnAbort.SetHint(messages.Message(13));
+void TWelcomeScreen::ShowIcon(const std::string& iconPath) {
+  const auto picture = forms::TIcon::LoadFromFile(iconPath);
+  context_.controls.ImageIconTop.SetPicture(picture);
+  context_.controls.ImageIconBottom.SetPicture(picture);
+  context_.form.SetIcon(picture);
 }
 
-// Tokens 8 to 11: icon, readme, licence and support DLL.
-void TFormSetup::ExtractWelcomeFiles() {
-  TSettingsTokens& tokens = header_.settings;
-  supportFiles_->ExtractForRole(package_, sfrIcon, tokens.NextSettingsToken());
-  if (const int icon = supportFiles_->RoleIndex(sfrIcon); icon != -1) {
-    const auto picture = forms::TIcon::LoadFromFile(supportFiles_->TemporaryPaths()[icon]);
-    ImageIconTop.SetPicture(picture);
-    ImageIconBottom.SetPicture(picture);
-    SetIcon(picture);
-  }
-  supportFiles_->ExtractForRole(package_, sfrReadme, tokens.NextSettingsToken());
-  readmePresent_ = supportFiles_->RoleIndex(sfrReadme) != -1;
-  if (!readmePresent_) CloseUpColumn({&BtnReadme, &BtnComponents, &BtnAdvanced, &BtnExit});
-  supportFiles_->ExtractForRole(package_, sfrLicense, tokens.NextSettingsToken());
-  supportFiles_->ExtractForRole(package_, sfrSupportDll, tokens.NextSettingsToken());
+void TWelcomeScreen::CloseUpWithoutReadme() {
+  TSetupControls& c = context_.controls;
+  CloseUpColumn({&c.BtnReadme, &c.BtnComponents, &c.BtnAdvanced, &c.BtnExit});
 }
 
-void TFormSetup::TestRightsOnWelcomeScreen(int noticeTop) {
-  if (header_.removableDriveMode == rdmRemovableOnly || TestAdministratorRights(platform::OwnExecutablePath())) {
-    installationAllowed_ = true;
-    return;
-  }
-  const TMessageTable& messages = header_.messages;
-  BtnComponents.SetEnabled(false);
-  BtnAdvanced.SetEnabled(false);
-  forms::TLabel& first = AddWelcomeLabel(kWelcomeLeft, noticeTop, messages.Message(14));
-  noRightsNotices_ = {&first};
-  if (header_.removableDriveMode == rdmNormalOrRemovable) {
-    header_.removableDriveMode = rdmRemovableOnly;
-    installationAllowed_ = true;
-    noRightsNotices_.push_back(&AddWelcomeLabel(kWelcomeLeft, BottomOf(first), messages.Message(90)));
-  } else {
-    noRightsNotices_.push_back(&AddWelcomeLabel(kWelcomeLeft, BottomOf(first), messages.Message(15)));
-    BtnInstall.SetEnabled(false);
-  }
+void TWelcomeScreen::ShowNoRightsNotices(bool removableDriveRemains) {
+  TSetupControls& c = context_.controls;
+  c.BtnComponents.SetEnabled(false);
+  c.BtnAdvanced.SetEnabled(false);
+  forms::TLabel& first = AddWelcomeLabel(kWelcomeLeft, noRightsTop_, context_.messages.Message(14));
+  AddWelcomeLabel(kWelcomeLeft, BottomOf(first), context_.messages.Message(removableDriveRemains ? 90 : 15));
+  if (!removableDriveRemains) c.BtnInstall.SetEnabled(false);
 }
 
-// The column after startup: by the removable-drive mode and the package's options. The column
-// always closes upwards, so the exit button stays last.
-void TFormSetup::ApplyWelcomeColumnRules() {
-  const TMessageTable& messages = header_.messages;
-  const std::uint8_t mode = header_.removableDriveMode;
+// The column always closes upwards, so the exit button stays last.
+void TWelcomeScreen::ApplyColumnRules(std::uint8_t mode, bool anySelectableComponent, bool advancedOptions) {
+  const TMessageTable& messages = context_.messages;
+  TSetupControls& c = context_.controls;
   if (mode == rdmRemovableOnly) {
-    BtnInstall.SetCaption(messages.Message(77));
-    BtnInstall.SetHint(messages.Message(78));
-    BtnExit.SetTop(BtnComponents.Top());
-    BtnComponents.Hide();
-    BtnAdvanced.Hide();
+    c.BtnInstall.SetCaption(messages.Message(77));
+    c.BtnInstall.SetHint(messages.Message(78));
+    c.BtnExit.SetTop(c.BtnComponents.Top());
+    c.BtnComponents.Hide();
+    c.BtnAdvanced.Hide();
     return;
   }
   if (mode == rdmNormalOrRemovable) {
-    BtnComponents.SetCaption(messages.Message(77));
-    BtnComponents.SetHint(messages.Message(78));
-  } else if (!sections_.anySelectableComponent) {
-    CloseUpColumn({&BtnComponents, &BtnAdvanced, &BtnExit});
+    c.BtnComponents.SetCaption(messages.Message(77));
+    c.BtnComponents.SetHint(messages.Message(78));
+  } else if (!anySelectableComponent) {
+    CloseUpColumn({&c.BtnComponents, &c.BtnAdvanced, &c.BtnExit});
   }
-  if (!header_.advancedOptions) CloseUpColumn({&BtnAdvanced, &BtnExit});
+  if (!advancedOptions) CloseUpColumn({&c.BtnAdvanced, &c.BtnExit});
+}
+
+void TWelcomeScreen::ShowPreviousNotices(const TPreviousNotices& notices) {
+  TSetupControls& c = context_.controls;
+  for (const std::string& text : notices.notices) AddNoticeLabel(text);
+  c.BtnInstall.SetHint(c.BtnInstall.Hint() + notices.installHintSuffix);
+  c.BtnComponents.SetHint(c.BtnComponents.Hint() + notices.componentsHintSuffix);
+  if (notices.defaultButton != TWelcomeButton::Install) {
+    c.BtnInstall.SetDefault(false);
+    WelcomeButton(notices.defaultButton).SetDefault(true);
+  }
+  if (notices.buttonsDisabled)
+    for (forms::TButton* button : {&c.BtnInstall, &c.BtnComponents, &c.BtnAdvanced}) button->SetEnabled(false);
+  if (notices.focusedButton) WelcomeButton(*notices.focusedButton).SetFocus();
+}
+
+forms::TButton& TWelcomeScreen::WelcomeButton(TWelcomeButton button) {
+  switch (button) {
+    case TWelcomeButton::Components:
+      return context_.controls.BtnComponents;
+    case TWelcomeButton::Exit:
+      return context_.controls.BtnExit;
+    default:
+      return context_.controls.BtnInstall;
+  }
+}
+
+forms::TLabel& TWelcomeScreen::AddNoticeLabel(const std::string& text) {
+  forms::TLabel& label = AddWelcomeLabel(kWelcomeLeft, noticeTop_, text);
+  noticeLabels_.push_back(&label);
+  noticeTop_ += label.Height();
+  return label;
 }
 
 }  // namespace corvane

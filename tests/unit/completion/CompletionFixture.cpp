@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/SilentMode.h"
 #include "support/WrittenPackage.h"
 
 namespace corvane::test {
@@ -83,7 +84,7 @@ TFormSetup& CompletionTest::Install(const PackageSpec& spec) {
 
 TFormSetup& CompletionTest::InstallSilently(const PackageSpec& spec) {
   TFormSetup& form = CreateForm(spec);
-  form.RunSilent();
+  RunSilent(form);
   return form;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/SilentMode.h"
 #include "unit/startup/StartupFixture.h"
 
 namespace corvane {
@@ -15,7 +16,7 @@ class SilentModeTest : public test::StartupTest {
  protected:
   TFormSetup& RunSilent(const PackageSpec& spec) {
     TFormSetup& form = CreateForm(spec, {"/silent"});
-    form.RunSilent();
+    corvane::RunSilent(form);
     return form;
   }
 

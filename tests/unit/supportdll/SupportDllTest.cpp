@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lifecycle/SupportDll.h"
+#include "wizard/SupportDll.h"
 #include "unit/supportdll/MessageBoxes.h"
 #include "unit/supportdll/SupportFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "lifecycle/SupportDll.h"
+#include "wizard/SupportDll.h"
 
 #include <functional>
 #include <vector>

@@ -1,0 +1,57 @@
+#pragma once
+// The welcome screen: the title row, the date and extra lines, the column of welcome buttons, and
+// the notices of the rights test and of an earlier installation. Silent mode builds it too,
+// never shown.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "package/MessageTable.h"
+#include "package/PackageHeader.h"
+#include "package/ProductIdentity.h"
+#include "platform/forms/Forms.h"
+#include "previous/PreviousNotices.h"
+#include "wizard/SetupControls.h"
+
+namespace corvane {
+
+struct TWelcomeContext {
+  forms::TForm& form;  // the labels are added to it; its font and caption are the screen's
+  TSetupControls& controls;
+  const TMessageTable& messages;
+  const TProductIdentity& product;
+};
+
+class TWelcomeScreen {
+ public:
+  explicit TWelcomeScreen(TWelcomeContext context) : context_(context) {}
+
+  // The labels from the title row to the extra line, the window caption and the button texts.
+  void Build(const std::string& extraLine);
+  void ShowIcon(const std::string& iconPath);
+  // Without a readme the column closes up over its button.
+  void CloseUpWithoutReadme();
+  // The rights test failed: only the removable-drive installation remains, or nothing does.
+  void ShowNoRightsNotices(bool removableDriveRemains);
+  // The column after startup, by the removable-drive mode and the package's options.
+  void ApplyColumnRules(std::uint8_t removableDriveMode, bool anySelectableComponent, bool advancedOptions);
+  void ShowPreviousNotices(const TPreviousNotices& notices);
+
+  forms::TLabel& AddNoticeLabel(const std::string& text);
+  // The lines about an earlier installation, in their order.
+  const std::vector<forms::TLabel*>& NoticeLabels() const { return noticeLabels_; }
+
+ private:
+  forms::TLabel& AddWelcomeLabel(int left, int top, const std::string& text);
+  forms::TLabel& AddWelcomeLink(int left, int top, const std::string& text, const std::string& address);
+  forms::TLabel& AddTitlePart(int left, const std::string& text, const std::string& address);
+  forms::TButton& WelcomeButton(TWelcomeButton button);
+
+  TWelcomeContext context_;
+  int noRightsTop_ = 0;  // below the extra line
+  std::vector<forms::TLabel*> noticeLabels_;
+  int noticeTop_ = 63;  // 7 above the page heading's design top
+};
+
+}  // namespace corvane
