@@ -12,7 +12,7 @@ void RunSilent(TFormSetup& form) {
     platform::ShowMessageBox(0, messages.Message(14) + "\r" + messages.Message(15), nullptr, platform::mbOk);
     return;
   }
-  form.ReadFolderAndBackgroundTokens();
+  form.PrepareFoldersAndBackground();
   form.StartSetup();
   if (form.RefusedBySupportDll() || form.RefusedByUpdateRule()) return;
   form.RunInstallation();

@@ -7,7 +7,7 @@
 namespace corvane {
 
 void TFormSetup::RunInstallation() {
-  TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, product_,
+  TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, settings_.product,
                                expander_, systemFolders_, progressLines_, questions_};
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
@@ -29,7 +29,7 @@ void TFormSetup::FinishInstallation() {
   if (supportDll_.HasFinishDeployment()) supportDll_.FinishDeployment(logPath_);
   if (silent_) return;
   const TCompletionOutcome outcome = DecideCompletion(sections_.finishOptions.flags, errorsOccurred_);
-  completion_.Show(outcome, product_.productName + " " + product_.version);
+  completion_.Show(outcome, settings_.product.productName + " " + settings_.product.version);
   if (outcome.doneAtOnce) BtnDoneClick();
 }
 

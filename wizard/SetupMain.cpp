@@ -22,7 +22,7 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       expander_(systemFolders_, specialFolders_, systemFolderList_, package_.PackagePath(), removableDrivePath_,
                 header_.removableDriveFolder),
       progressLines_(*this, LabelIdentity),
-      welcome_({*this, *this, header_.messages, product_}),
+      welcome_({*this, *this, header_.messages, settings_.product}),
       completion_(*this, header_.messages),
       aborted_(*this, header_.messages),
       flow_(*this, {[this] { BtnExitClick(); }, [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {

@@ -17,6 +17,7 @@
 #include "package/PackageHeader.h"
 #include "package/PackageStream.h"
 #include "package/ProductIdentity.h"
+#include "package/SetupSettings.h"
 #include "package/Sections.h"
 #include "package/SupportFiles.h"
 #include "platform/forms/Forms.h"
@@ -29,13 +30,6 @@
 #include "wizard/WelcomeScreen.h"
 
 namespace corvane {
-
-// The background window's settings tokens 15 to 17.
-struct TBackgroundTokens {
-  std::string imageFile;
-  std::string topText;
-  std::string bottomText;
-};
 
 // Exit codes of a run beyond 0 (a completed installation, or the wizard left before installing)
 // and kExitCodeError.
@@ -60,8 +54,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // The welcome screen with its tokens, support files and rights test. Silent mode builds it with
   // the form never shown.
   void BuildWelcomeScreen();
-  // Settings tokens 12 to 14, then (with the background flag) 15 to 17.
-  void ReadFolderAndBackgroundTokens();
+  // The special folders' defaults, then (with the background flag) the background image.
+  void PrepareFoldersAndBackground();
   // Loads the support DLL, resolves the folders and reads the rest of the package.
   void StartSetup();
   // Set once by silent mode: no background window, no completion screen.
@@ -90,7 +84,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   int ExitCode() const { return exitCode_; }
 
   const TPackageHeader& Header() const { return header_; }
-  const TProductIdentity& Product() const { return product_; }
+  const TProductIdentity& Product() const { return settings_.product; }
+  const TSetupSettings& Settings() const { return settings_; }
   const std::string& TempFolder() const { return tempFolder_; }
   const TSupportFiles& SupportFiles() const { return *supportFiles_; }
   const TSpecialFolders& SpecialFolders() const { return specialFolders_; }
@@ -105,12 +100,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   std::string ChooseTempFolder() const;
   void ShowAboutBox();
 
-  // What building the welcome screen reads, extracts and tests.
-  void ReadProductTokens();
+  // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
   void TestRightsOnWelcomeScreen();
-  void ReadSpecialFolderTokens();
-  void ReadBackgroundTokens();
 
   // Steps of StartSetup.
   bool AskSupportDllPermission();
@@ -125,9 +117,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TPackageHeader header_;
   TFormQuestions questions_{*this, header_.messages};
   std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
-  TProductIdentity product_;
-  std::string extraLine_;  // settings token 7
-  TBackgroundTokens background_;
+  TSetupSettings settings_;  // from the welcome screen's building on
   bool readmePresent_ = false;
   bool installationAllowed_ = false;
 

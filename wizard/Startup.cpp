@@ -1,31 +1,14 @@
 // The startup sequence: from the shown main form to the complete welcome screen (or, silently,
 // to the installation driver).
 
-#include <charconv>
-
 #include "folders/InstallFolders.h"
 #include "package/ComponentSelection.h"
-#include "platform/Errors.h"
 #include "platform/System.h"
 #include "wizard/AdministratorRights.h"
 #include "wizard/FontRecord.h"
 #include "wizard/SetupMain.h"
 
 namespace corvane {
-namespace {
-
-// The release date token: a decimal day number, anything else a conversion error.
-std::int32_t ParseReleaseDate(const std::string& token) {
-  std::int32_t days = 0;
-  const char* end = token.data() + token.size();
-  const auto [stop, error] = std::from_chars(token.data(), end, days);
-  if (token.empty() || error != std::errc() || stop != end)
-    throw Exception("'" + token + "' is not a valid integer value");
-  return days;
-}
-
-}  // namespace
-
 void TFormSetup::FormShow() {
   AppendSystemMenuSeparator();
   AppendSystemMenuItem(kAboutCommand, "About Corvane");
@@ -35,41 +18,27 @@ void TFormSetup::FormShow() {
     return true;
   };
   BuildWelcomeScreen();
-  ReadFolderAndBackgroundTokens();
+  PrepareFoldersAndBackground();
 }
 
 void TFormSetup::BuildWelcomeScreen() {
   SetFont(ToFont(header_.windowFont));
-  header_.settings.Restart();
-  ReadProductTokens();
-  welcome_.Build(header_.settings.NextSettingsToken());
+  settings_ = ReadSetupSettings(header_.settings, header_.background);
+  welcome_.Build(settings_.extraLine);
   ExtractWelcomeFiles();
   TestRightsOnWelcomeScreen();
 }
 
-void TFormSetup::ReadProductTokens() {
-  TSettingsTokens& tokens = header_.settings;
-  product_.company = tokens.NextSettingsToken();
-  product_.companyWebAddress = tokens.NextSettingsToken();
-  product_.productName = tokens.NextSettingsToken();
-  product_.productWebAddress = tokens.NextSettingsToken();
-  product_.version = tokens.NextSettingsToken();
-  product_.releaseDate = ParseReleaseDate(tokens.NextSettingsToken());
-  product_.texts =
-      DeriveProductTexts(product_.company, product_.companyWebAddress, product_.productName, product_.version);
-}
-
-// Tokens 8 to 11: icon, readme, licence and support DLL.
+// In the package's order: icon, readme, licence and support DLL.
 void TFormSetup::ExtractWelcomeFiles() {
-  TSettingsTokens& tokens = header_.settings;
-  supportFiles_->ExtractForRole(package_, sfrIcon, tokens.NextSettingsToken());
+  supportFiles_->ExtractForRole(package_, sfrIcon, settings_.iconFile);
   if (const int icon = supportFiles_->RoleIndex(sfrIcon); icon != -1)
     welcome_.ShowIcon(supportFiles_->TemporaryPaths()[icon]);
-  supportFiles_->ExtractForRole(package_, sfrReadme, tokens.NextSettingsToken());
+  supportFiles_->ExtractForRole(package_, sfrReadme, settings_.readmeFile);
   readmePresent_ = supportFiles_->RoleIndex(sfrReadme) != -1;
   if (!readmePresent_) welcome_.CloseUpWithoutReadme();
-  supportFiles_->ExtractForRole(package_, sfrLicense, tokens.NextSettingsToken());
-  supportFiles_->ExtractForRole(package_, sfrSupportDll, tokens.NextSettingsToken());
+  supportFiles_->ExtractForRole(package_, sfrLicense, settings_.licenseFile);
+  supportFiles_->ExtractForRole(package_, sfrSupportDll, settings_.supportDllFile);
 }
 
 // Without the rights, mode 1 falls back to the removable-drive installation alone.
@@ -86,30 +55,19 @@ void TFormSetup::TestRightsOnWelcomeScreen() {
   welcome_.ShowNoRightsNotices(removableDriveRemains);
 }
 
-void TFormSetup::ReadFolderAndBackgroundTokens() {
-  ReadSpecialFolderTokens();
-  ReadBackgroundTokens();
+// The settings' special folders, then the background image, whose block follows the support DLL's.
+void TFormSetup::PrepareFoldersAndBackground() {
+  const TMessageTable& messages = header_.messages;
+  AddSettingsFolders(specialFolders_, settings_.folderDefaults,
+                     {messages.Message(31), messages.Message(32), messages.Message(33)});
+  if (settings_.background)
+    supportFiles_->ExtractForRole(package_, sfrBackgroundImage, settings_.background->imageFile);
 }
 
 void TFormSetup::ShowAboutBox() {
   forms::Application().MessageBox(
       "Corvane Setup\rThis installation program was made with the Corvane installer builder.", "About Corvane",
       platform::mbOk | platform::mbIconInformation);
-}
-
-void TFormSetup::ReadSpecialFolderTokens() {
-  std::array<std::string, 3> tokens;
-  for (std::string& token : tokens) token = header_.settings.NextSettingsToken();
-  AddSettingsFolders(specialFolders_, tokens,
-                     {header_.messages.Message(31), header_.messages.Message(32), header_.messages.Message(33)});
-}
-
-void TFormSetup::ReadBackgroundTokens() {
-  if (!header_.background) return;
-  background_.imageFile = header_.settings.NextSettingsToken();
-  supportFiles_->ExtractForRole(package_, sfrBackgroundImage, background_.imageFile);
-  background_.topText = header_.settings.NextSettingsToken();
-  background_.bottomText = header_.settings.NextSettingsToken();
 }
 
 void TFormSetup::StartSetup() {
@@ -160,7 +118,7 @@ TLeadingPlaceholderExpander TFormSetup::RootExpander() const {
 }
 
 void TFormSetup::DetectPreviousInstallation() {
-  TPreviousInstallation found = corvane::DetectPreviousInstallation(product_, header_.messages, specialFolders_, sections_);
+  TPreviousInstallation found = corvane::DetectPreviousInstallation(settings_.product, header_.messages, specialFolders_, sections_);
   logPath_ = std::move(found.logPath);
   previousFiles_ = std::move(found.files);
   previousRegistryEntries_ = std::move(found.registryEntries);
