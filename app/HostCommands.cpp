@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "app/ErrorReport.h"
-#include "platform/host/PendingRenames.h"
+#include "platform/Restart.h"
 
 namespace corvane {
 
 std::optional<int> RunHostCommand(int argc, char** argv) {
   if (argc != 2 || std::string_view(argv[1]) != "--reboot") return std::nullopt;
   try {
-    platform::host::CarryOutPendingRenames();
+    platform::CarryOutPendingRenames();
     return 0;
   } catch (const std::exception& error) {
     std::cerr << argv[0] << ": " << error.what() << "\n";

@@ -23,7 +23,7 @@
 #include "package/FolderContents.h"
 #include "package/PackageContents.h"
 #include "platform/DosDateTimeFields.h"
-#include "platform/host/HostPath.h"
+#include "platform/NativePaths.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void InflateBlock(int package, std::int32_t offset, int out) {
 
 TPackageContents ReadContents(const std::string& packagePath) {
   TPackageStream package;
-  package.OpenPackage(platform::host::WindowsPathOfLinux(platform::host::CurrentMachine(), packagePath));
+  package.OpenPackage(platform::WindowsPathOfNative(packagePath));
   return ReadPackageContents(package);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Restart.h"
 
 #include "platform/System.h"
+#include "platform/host/PendingRenames.h"
 #include "platform/host/ShellLog.h"
 
 namespace corvane::platform {
@@ -8,5 +9,7 @@ namespace corvane::platform {
 void RestartWindows() {
   host::AppendShellLog({{"request", "ExitWindowsEx"}, {"flags", "EWX_REBOOT"}, {"privileged", IsNtPlatform()}});
 }
+
+void CarryOutPendingRenames() { host::CarryOutPendingRenames(); }
 
 }  // namespace corvane::platform

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/Errors.h"
+#include "platform/SystemErrors.h"
+
 namespace corvane::platform {
 namespace {
 
@@ -31,5 +34,7 @@ void RestartWindows() {
   if (IsNtFamily() && !EnableShutdownPrivilege()) return;
   ExitWindowsEx(EWX_REBOOT, 0);
 }
+
+void CarryOutPendingRenames() { throw Exception(ErrorText(errCallNotImplemented)); }
 
 }  // namespace corvane::platform

@@ -2,13 +2,9 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "package/PackageErrors.h"
 #include "package/Volumes.h"
-#include "platform/host/HostPath.h"
-#include "platform/host/Machine.h"
+#include "platform/NativePaths.h"
 
 namespace corvane {
 namespace {
@@ -16,12 +12,8 @@ namespace {
 // A tool that only reads needs no machine of the user's: without CORVANE_MACHINE it uses one of
 // its own in the system's temporary folder rather than creating ./machine.
 std::string WindowsPathOf(const std::string& linuxPath) {
-  const char* chosen = std::getenv("CORVANE_MACHINE");
-  if (chosen == nullptr || *chosen == '\0') {
-    const std::string name = "corvane-inspect-machine-" + std::to_string(::getuid());
-    platform::host::UseMachine((std::filesystem::temp_directory_path() / name).string());
-  }
-  return platform::host::WindowsPathOfLinux(platform::host::CurrentMachine(), linuxPath);
+  platform::UseScratchMachineUnlessChosen("corvane-inspect-machine-" + std::to_string(::getuid()));
+  return platform::WindowsPathOfNative(linuxPath);
 }
 
 }  // namespace
