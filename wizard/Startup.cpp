@@ -36,7 +36,7 @@ void TFormSetup::ExtractWelcomeFiles() {
     welcome_.ShowIcon(supportFiles_->TemporaryPaths()[icon]);
   supportFiles_->ExtractForRole(package_, sfrReadme, settings_.readmeFile);
   readmePresent_ = supportFiles_->RoleIndex(sfrReadme) != -1;
-  if (!readmePresent_) welcome_.CloseUpWithoutReadme();
+  welcome_.ArrangeColumn({.readmePresent = readmePresent_});
   supportFiles_->ExtractForRole(package_, sfrLicense, settings_.licenseFile);
   supportFiles_->ExtractForRole(package_, sfrSupportDll, settings_.supportDllFile);
 }
@@ -88,7 +88,11 @@ void TFormSetup::StartSetup() {
   ApplyComponentHook();
   UpdateRequiredComponents(sections_.components);
   RecomputeRootDestinations(sections_.components, RootExpander());
-  welcome_.ApplyColumnRules(header_.removableDriveMode, sections_.anySelectableComponent, header_.advancedOptions);
+  welcome_.ArrangeColumn({.readmePresent = readmePresent_,
+                          .started = true,
+                          .removableDriveMode = header_.removableDriveMode,
+                          .anySelectableComponent = sections_.anySelectableComponent,
+                          .advancedOptions = header_.advancedOptions});
 }
 
 bool TFormSetup::AskSupportDllPermission() {

@@ -14,13 +14,6 @@ constexpr int kNoticeGap = 14;
 int RightOf(const forms::TControl& control) { return control.Left() + control.Width(); }
 int BottomOf(const forms::TControl& control) { return control.Top() + control.Height(); }
 
-// Moves each button of the column to the top of the one above it and hides the first.
-void CloseUpColumn(std::initializer_list<forms::TButton*> fromHiddenToLast) {
-  const std::vector<forms::TButton*> column(fromHiddenToLast);
-  for (std::size_t i = column.size() - 1; i > 0; --i) column[i]->SetTop(column[i - 1]->Top());
-  column.front()->Hide();
-}
-
 }  // namespace
 
 forms::TLabel& TWelcomeScreen::AddWelcomeLabel(int left, int top, const std::string& text) {
@@ -96,11 +89,6 @@ void TWelcomeScreen::ShowIcon(const std::string& iconPath) {
   context_.form.SetIcon(picture);
 }
 
-void TWelcomeScreen::CloseUpWithoutReadme() {
-  TSetupControls& c = context_.controls;
-  CloseUpColumn({&c.BtnReadme, &c.BtnComponents, &c.BtnAdvanced, &c.BtnExit});
-}
-
 void TWelcomeScreen::ShowNoRightsNotices(bool removableDriveRemains) {
   TSetupControls& c = context_.controls;
   c.BtnComponents.SetEnabled(false);
@@ -110,25 +98,21 @@ void TWelcomeScreen::ShowNoRightsNotices(bool removableDriveRemains) {
   if (!removableDriveRemains) c.BtnInstall.SetEnabled(false);
 }
 
-// The column always closes upwards, so the exit button stays last.
-void TWelcomeScreen::ApplyColumnRules(std::uint8_t mode, bool anySelectableComponent, bool advancedOptions) {
-  const TMessageTable& messages = context_.messages;
+void TWelcomeScreen::ArrangeColumn(const TWelcomeColumnFlags& flags) {
   TSetupControls& c = context_.controls;
-  if (mode == rdmRemovableOnly) {
-    c.BtnInstall.SetCaption(messages.Message(77));
-    c.BtnInstall.SetHint(messages.Message(78));
-    c.BtnExit.SetTop(c.BtnComponents.Top());
-    c.BtnComponents.Hide();
-    c.BtnAdvanced.Hide();
-    return;
+  forms::TButton* const buttons[kColumnButtons] = {&c.BtnInstall, &c.BtnReadme, &c.BtnComponents, &c.BtnAdvanced,
+                                                   &c.BtnExit};
+  const TWelcomeColumn column = ArrangeWelcomeColumn(flags);
+  for (int button = 0; button < kColumnButtons; ++button) {
+    if (column.tops[button])
+      buttons[button]->SetTop(*column.tops[button]);
+    else
+      buttons[button]->Hide();
   }
-  if (mode == rdmNormalOrRemovable) {
-    c.BtnComponents.SetCaption(messages.Message(77));
-    c.BtnComponents.SetHint(messages.Message(78));
-  } else if (!anySelectableComponent) {
-    CloseUpColumn({&c.BtnComponents, &c.BtnAdvanced, &c.BtnExit});
+  if (column.driveButton) {
+    buttons[*column.driveButton]->SetCaption(context_.messages.Message(77));
+    buttons[*column.driveButton]->SetHint(context_.messages.Message(78));
   }
-  if (!advancedOptions) CloseUpColumn({&c.BtnAdvanced, &c.BtnExit});
 }
 
 void TWelcomeScreen::ShowPreviousNotices(const TPreviousNotices& notices) {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "package/MessageTable.h"
-#include "package/PackageHeader.h"
 #include "package/ProductIdentity.h"
 #include "platform/forms/Forms.h"
 #include "previous/PreviousNotices.h"
 #include "wizard/SetupControls.h"
+#include "wizard/WelcomeColumn.h"
 
 namespace corvane {
 
@@ -30,12 +30,11 @@ class TWelcomeScreen {
   // The labels from the title row to the extra line, the window caption and the button texts.
   void Build(const std::string& extraLine);
   void ShowIcon(const std::string& iconPath);
-  // Without a readme the column closes up over its button.
-  void CloseUpWithoutReadme();
   // The rights test failed: only the removable-drive installation remains, or nothing does.
   void ShowNoRightsNotices(bool removableDriveRemains);
-  // The column after startup, by the removable-drive mode and the package's options.
-  void ApplyColumnRules(std::uint8_t removableDriveMode, bool anySelectableComponent, bool advancedOptions);
+  // Hides the buttons that the column leaves out and moves the others up; the drive button gets
+  // its texts.
+  void ArrangeColumn(const TWelcomeColumnFlags& flags);
   void ShowPreviousNotices(const TPreviousNotices& notices);
 
   forms::TLabel& AddNoticeLabel(const std::string& text);
