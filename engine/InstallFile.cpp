@@ -56,7 +56,7 @@ void CopySupportFile(TInstallationContext& context, const TCopyData& item, const
 
 void ExtractPackagedData(TInstallationContext& context, const TCopyData& item, const TPackagedFile& packaged) {
   context.package.SeekPackage(packaged.offset);
-  const std::string written = WritePackagedData(context, item.targetPath, packaged.dosDateTime);
+  const std::string written = WritePackagedData(context, item.targetPath, packaged);
   if (written != item.targetPath)
     context.RequireRestart();
   else if (item.registerFile)

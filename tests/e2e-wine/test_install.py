@@ -9,6 +9,8 @@ from pathlib import Path
 
 import winesession
 from freshprefix import FreshPrefixTestCase, needs_corvane_pack
+from hostiledata import CAPTION as HOSTILE_CAPTION
+from hostiledata import STORED_SIZE, error_question_after, write_hostile_data_package
 from hostrun import pack_file
 from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import expected_log, write_rich_package
@@ -42,6 +44,24 @@ class SilentInstallationTest(RichInstallationChecks, RichPackagePrefixTestCase):
     def test_ends_with_code_0(self):
         self.assertEqual(self.exit_code, 0)
         self.assertTrue(self.path(self.folders.uninstaller).exists())
+
+
+class HostileDataTest(FreshPrefixTestCase):
+    def test_an_empty_block_installs_and_data_beyond_its_size_is_a_read_error(self):
+        package = write_hostile_data_package(self.session.folder / "hostile")
+        program_files = self.machine_folders().program_files
+        process = self.start_setup(windows_path(package.path), "/silent")
+        try:
+            box = self.probe_found("msgbox")
+            self.assertEqual((box["caption"], box["text"]), (HOSTILE_CAPTION, error_question_after("bomb.bin")["text"]))
+            self.probe_found("answer", "Yes")
+            self.assertEqual(process.wait(TIMEOUT), 3)
+        finally:
+            end_process(process)
+        self.assertEqual(self.path(package.target(program_files, "empty.txt")).read_bytes(), b"")
+        self.assertLessEqual(self.path(package.target(program_files, "bomb.bin")).stat().st_size, STORED_SIZE)
+        self.assertEqual(self.path(package.target(program_files, "after.txt")).read_bytes(),
+                         b"installed after the others")
 
 
 class FileInUseTest(RichPackagePrefixTestCase):

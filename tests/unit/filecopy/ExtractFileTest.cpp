@@ -54,6 +54,27 @@ TEST_F(FileCopyTest, AZeroByteFileIsCreatedEmptyWithItsTimeStamp) {
   EXPECT_EQ(GaugePosition(), 0);
 }
 
+// Other builders write an empty file as a block of length 0, without a zlib stream.
+TEST_F(FileCopyTest, ABlockOfLengthZeroIsAnEmptyFile) {
+  Prepare({{"empty.txt", ""}});
+  {
+    std::fstream packageFile(test::LinuxPathOf(parts.packagePath), std::ios::in | std::ios::out | std::ios::binary);
+    packageFile.seekp(static_cast<std::streamoff>(DataOffset(0)));
+    packageFile.write("\0\0\0\0", 4);
+  }
+  ExtractFile(context, Item(0, "C:\\App\\empty.txt"));
+  EXPECT_EQ(test::ReadMachineFile("C:\\App\\empty.txt"), "");
+  EXPECT_EQ(LastWriteDosDateTime("C:\\App\\empty.txt"), kPackagedTime);
+}
+
+TEST_F(FileCopyTest, DataBeyondTheStoredSizeRaisesTheReadErrorWithoutBeingWritten) {
+  Prepare({{"data.bin", std::string(3'000'000, 'x')}});
+  parts.sections.files.At(0).size = 10;
+  EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "C:\\App\\data.bin")); }),
+            std::string("m72 data.bin ") + kCompanyContact + "\r\rm70");
+  EXPECT_LE(test::ReadMachineFile("C:\\App\\data.bin").size(), 10u);
+}
+
 TEST_F(FileCopyTest, AReadOnlyTargetIsReplacedAndNoLongerReadOnly) {
   Prepare({{"lib.dll", "new"}});
   platform::MakeDirectory("C:\\App");
