@@ -77,8 +77,9 @@ void InstallFile(TInstallationContext& context, const TCopyData& item) {
 
 void ExtractFile(TInstallationContext& context, const TCopyData& item) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  ClearReadOnly(item.targetPath);
+  // First, since it refuses a target that is not an absolute path before anything changes.
   ForceFolder(context.messages, ExtractFilePath(item.targetPath));
+  ClearReadOnly(item.targetPath);
   if (packaged.offset == kSupportFileOffset)
     CopySupportFile(context, item, packaged);
   else

@@ -10,6 +10,7 @@
 #include "engine/InstallFile.h"
 #include "platform/Files.h"
 #include "support/FreshMachine.h"
+#include "support/InDirectory.h"
 #include "support/MachineFiles.h"
 #include "support/WrittenPackage.h"
 
@@ -123,6 +124,20 @@ TEST_F(FileCopyTest, DamagedPackageDataRaisesTheReadError) {
 TEST_F(FileCopyTest, AFullDiskRaisesTheWriteError) {
   Prepare({{"data.bin", NoisyBytes(3000)}}, 0, test::DefaultMachineIniWith({{"free=107374182400", "free=1000"}}));
   EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "C:\\App\\data.bin")); }), "m73 C:\\App\\data.bin\r\rm70");
+}
+
+// From a current folder on C:, which the machine lets change, a relative target would be written.
+TEST_F(FileCopyTest, ATargetThatIsNotAbsoluteRaisesTheFolderErrorAndWritesNothing) {
+  Prepare({{"doc.txt", "documentation"}});
+  ASSERT_TRUE(platform::MakeDirectory("C:\\Work"));
+  PlaceFile("C:\\doc.txt", "the user's", kPackagedTime);
+  ASSERT_TRUE(platform::ChangeFileAttributes("C:\\doc.txt", platform::attrReadOnly));
+  const test::InDirectory inWork(test::LinuxPathOf("C:\\Work"));
+  EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "%APPFOLDR%\\doc\\doc.txt")); }), "m74 %APPFOLDR%\\doc\\\r\rm70");
+  EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "\\doc.txt")); }), "m74 \\\r\rm70");
+  EXPECT_TRUE(platform::ListDirectory("C:\\Work").empty());
+  EXPECT_EQ(test::ReadMachineFile("C:\\doc.txt"), "the user's");
+  EXPECT_NE(platform::FileAttributes("C:\\doc.txt") & platform::attrReadOnly, 0u);
 }
 
 TEST_F(FileCopyTest, AFolderThatCannotBeCreatedRaisesTheFolderError) {

@@ -1,5 +1,7 @@
 #include "folders/PlaceholderExpander.h"
 
+#include "package/Placeholders.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
@@ -109,6 +111,14 @@ TEST_F(PlaceholderExpanderTest, ExpandsTheLeadingToken) {
       {"%", "%", false},
   };
   ExpectLeadingExpansions(cases);
+}
+
+// corvane-pack warns about every other token, so the list must be what the expander knows.
+TEST_F(PlaceholderExpanderTest, ExpandsEveryBuiltInPlaceholder) {
+  specialFolders.Add("%APPMENU%", {"Menu", "C:\\Menu\\Vendor", false});
+  for (const std::string_view token : BuiltInPlaceholders()) {
+    EXPECT_NE(expander.ExpandLeadingPlaceholder(std::string(token)).text, token) << token;
+  }
 }
 
 TEST_F(PlaceholderExpanderTest, SetupDriveOfANetworkPackageIsServerAndShare) {
