@@ -10,6 +10,8 @@ namespace corvane {
 
 void ForceFolder(const TMessageTable& messages, const std::string& folder) {
   const std::string notCreated = messages.Format(kMessageFolderNotCreated, {folder});
+  // A relative folder would land wherever the current folder happens to be.
+  if (!IsAbsolutePath(folder)) throw Exception(FileErrorText(messages, notCreated));
   bool created = false;
   try {
     created = CreateFolderChain(folder);

@@ -56,7 +56,7 @@ void CopySupportFile(TInstallationContext& context, const TCopyData& item, const
 
 void ExtractPackagedData(TInstallationContext& context, const TCopyData& item, const TPackagedFile& packaged) {
   context.package.SeekPackage(packaged.offset);
-  const std::string written = WritePackagedData(context, item.targetPath, packaged.dosDateTime);
+  const std::string written = WritePackagedData(context, item.targetPath, packaged);
   if (written != item.targetPath)
     context.RequireRestart();
   else if (item.registerFile)
@@ -77,8 +77,9 @@ void InstallFile(TInstallationContext& context, const TCopyData& item) {
 
 void ExtractFile(TInstallationContext& context, const TCopyData& item) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  ClearReadOnly(item.targetPath);
+  // First, since it refuses a target that is not an absolute path before anything changes.
   ForceFolder(context.messages, ExtractFilePath(item.targetPath));
+  ClearReadOnly(item.targetPath);
   if (packaged.offset == kSupportFileOffset)
     CopySupportFile(context, item, packaged);
   else

@@ -10,8 +10,8 @@ namespace corvane {
 // a skipped item advances the file gauge by its size.
 void InstallFile(TInstallationContext& context, const TCopyData& item);
 
-// Writes the item unconditionally: clears the target's read-only attribute, creates its folder,
-// writes the content (into a file replaced at the next start when the target is in use, which
+// Writes the item unconditionally: creates the target's folder (a target that is not an absolute
+// path fails there, messages 74 and 70), clears the target's read-only attribute, writes the content (into a file replaced at the next start when the target is in use, which
 // asks for a restart), gives it the packaged time stamp and queues it for registration.
 void ExtractFile(TInstallationContext& context, const TCopyData& item);
 

@@ -5,8 +5,7 @@
 #include "engine/FileErrors.h"
 #include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"
-#include "package/DecompressionStream.h"
-#include "package/SetupDataFileStream.h"
+#include "package/PackagedFileData.h"
 #include "platform/DosDateTime.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -28,13 +27,12 @@ File CreateTarget(TInstallationContext& context, const std::string& target, std:
 
 class TPackagedDataWriter {
  public:
-  TPackagedDataWriter(TInstallationContext& context, const std::string& target, std::uint32_t dosDateTime)
-      : context_(context), target_(target), dosDateTime_(dosDateTime) {}
+  TPackagedDataWriter(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged)
+      : context_(context), target_(target), packaged_(packaged) {}
 
   std::string Write() {
     const std::int32_t compressedLength = Guarded([&] { return context_.package.ReadInt32(); });
-    TSetupDataFileStream source(context_.package, compressedLength);
-    TDecompressionStream inflating(source);
+    TPackagedFileData inflating(context_.package, compressedLength, packaged_.size);
     std::string written;
     File file = CreateTarget(context_, target_, written);
     // Left uninitialised: every byte written has been inflated into it first.
@@ -45,7 +43,7 @@ class TPackagedDataWriter {
       context_.progress.ProcessMessages();
     }
     // Through the handle that wrote the data, after its last write, so nothing moves it again.
-    if (const auto time = platform::LocalDosDateTimeToFileTime(dosDateTime_)) file.SetLastWriteTime(*time);
+    if (const auto time = platform::LocalDosDateTimeToFileTime(packaged_.dosDateTime)) file.SetLastWriteTime(*time);
     return written;
   }
 
@@ -72,13 +70,13 @@ class TPackagedDataWriter {
 
   TInstallationContext& context_;
   const std::string& target_;
-  std::uint32_t dosDateTime_;
+  const TPackagedFile& packaged_;
 };
 
 }  // namespace
 
-std::string WritePackagedData(TInstallationContext& context, const std::string& target, std::uint32_t dosDateTime) {
-  return TPackagedDataWriter(context, target, dosDateTime).Write();
+std::string WritePackagedData(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged) {
+  return TPackagedDataWriter(context, target, packaged).Write();
 }
 
 }  // namespace corvane

@@ -8,11 +8,12 @@
 
 namespace corvane {
 
-// Inflates the data block at the package's position into `target` in 64 KiB pieces, advancing
-// the file gauge and letting window messages run after each. A target that cannot be created
-// (in use, access denied) is replaced at the next start instead: the result is the path actually
-// written. Unreadable data raises messages 72 and 70, a failed write messages 73 and 70; a
-// partly written file stays. The written file gets `dosDateTime` (local time) as its last write.
-std::string WritePackagedData(TInstallationContext& context, const std::string& target, std::uint32_t dosDateTime);
+// Inflates the data block of `packaged` at the package's position into `target` in 64 KiB pieces,
+// advancing the file gauge and letting window messages run after each. A target that cannot be
+// created (in use, access denied) is replaced at the next start instead: the result is the path
+// actually written. Unreadable data, and data that goes on beyond the file's size, raise messages
+// 72 and 70, a failed write messages 73 and 70; a partly written file stays, never longer than the
+// size. The written file gets the packaged DOS date-time (local time) as its last write.
+std::string WritePackagedData(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged);
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "folders/InstallFolders.h"
 
 #include "folders/Paths.h"
+#include "package/TextLineRules.h"
 #include "platform/Text.h"
 
 namespace corvane {
@@ -23,6 +24,7 @@ void AddInstallFolders(TSpecialFolders& folders, const std::string& text) {
   std::string key, displayName, path;
   while (position < text.size() && TakeField(text, position, key) && TakeField(text, position, displayName) &&
          TakeField(text, position, path)) {
+    if (!IsSingleLine(key + displayName + path)) continue;
     const bool shared = !path.empty() && path[0] == '*';
     if (shared) path.erase(0, 1);
     folders.Add(platform::AnsiUpperCase(key), {displayName, RemoveTrailingBackslash(path), shared});

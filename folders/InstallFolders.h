@@ -9,7 +9,8 @@
 namespace corvane {
 
 // A record that lacks one of its three "|" ends the text: its fields cannot be told apart, so it
-// and whatever follows it add nothing.
+// and whatever follows it add nothing. A record with a line break in a field adds nothing either,
+// since the installation log keeps each field on a line of its own.
 void AddInstallFolders(TSpecialFolders& folders, const std::string& text);
 
 }  // namespace corvane

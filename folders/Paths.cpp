@@ -6,6 +6,8 @@
 namespace corvane {
 namespace {
 
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool IsLeadByteAt(const std::string& text, std::size_t index) {
   return platform::IsLeadByte(static_cast<unsigned char>(text[index]));
 }
@@ -64,6 +66,14 @@ std::string ExtractFileDrive(const std::string& path) {
   const std::size_t shareStart = NextBackslash(path, 2);
   if (shareStart == path.size()) return path;
   return path.substr(0, NextBackslash(path, shareStart + 1));
+}
+
+bool IsAbsolutePath(const std::string& path) {
+  if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') return true;
+  const std::string unc = ExtractFileDrive(path);
+  if (unc.size() < 2 || unc[0] != '\\') return false;
+  const std::size_t shareStart = NextBackslash(unc, 2);
+  return shareStart > 2 && shareStart + 1 < unc.size();
 }
 
 std::string ChangeFileExt(const std::string& path, const std::string& extension) {

@@ -17,6 +17,9 @@ std::string ExtractFilePath(const std::string& path);
 std::string ExtractFileName(const std::string& path);
 // The drive part: "C:" for a drive path, "\\server\share" for a network path, else "".
 std::string ExtractFileDrive(const std::string& path);
+// A drive letter, a colon and a backslash ("C:\..."), or a network path naming a server and a
+// share ("\\server\share..."): a path that means the same place whatever the current folder is.
+bool IsAbsolutePath(const std::string& path);
 // The path with the extension of its name (from the name's last ".") replaced by `extension`, or
 // with `extension` appended when the name has none.
 std::string ChangeFileExt(const std::string& path, const std::string& extension);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "folders/AsciiCase.h"
+#include "package/TextLineRules.h"
 
 namespace corvane {
 
@@ -20,7 +21,7 @@ TSystemFolderList::TSystemFolderList(const std::string& text) {
     }
     tokenStart = text.find('%', valueStart);
     entry.value = text.substr(valueStart, tokenStart - valueStart);
-    entries_.push_back(std::move(entry));
+    if (IsSingleLine(entry.value)) entries_.push_back(std::move(entry));
   }
 }
 

@@ -16,7 +16,8 @@ class TSystemFolderList {
   };
 
   TSystemFolderList() = default;
-  // Text before the first "%" and a token without its closing "%" define nothing.
+  // Text before the first "%", a token without its closing "%" and a value with a line break
+  // (it would split the log's lines of every path below it) define nothing.
   explicit TSystemFolderList(const std::string& text);
 
   // The first entry for an upper-cased token; nullptr when there is none.

@@ -2,6 +2,7 @@
 #include "package/SectionBlocks.h"
 #include "package/SectionGuard.h"
 #include "package/Sections.h"
+#include "package/TextLineRules.h"
 
 namespace corvane {
 
@@ -12,6 +13,7 @@ TComponentData DecodeComponent(std::string_view record, std::size_t index, std::
   component.selected = (flags & cfSelected) != 0;
   component.selectable = (flags & cfSelectable) != 0;
   component.name = cursor.ReadBytes(cursor.ReadByte());
+  if (!IsSingleLine(component.name)) cursor.Fail("the name holds a line break");
   const std::string_view dependencies = cursor.ReadBytes(cursor.ReadByte());
   for (const char dependency : dependencies) {
     const auto required = static_cast<std::uint8_t>(dependency);

@@ -1,12 +1,11 @@
 #include "package/FileTypeRules.h"
 
-#include <algorithm>
+#include "package/TextLineRules.h"
 
 namespace corvane {
 
 bool IsKeyName(const std::string& name) {
-  return !name.empty() &&
-         std::none_of(name.begin(), name.end(), [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 32; });
+  return !name.empty() && name.find('\\') == std::string::npos && IsRegistryName(name);
 }
 
 bool IsFileTypeExtension(const std::string& extension) {

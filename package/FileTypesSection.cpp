@@ -3,6 +3,7 @@
 #include "package/FileTypeRules.h"
 #include "package/SectionBlocks.h"
 #include "package/SectionGuard.h"
+#include "package/TextLineRules.h"
 #include "package/Sections.h"
 #include "platform/Text.h"
 
@@ -11,12 +12,19 @@ namespace {
 
 std::string TextUpToFormFeed(TByteCursor& cursor) { return std::string(cursor.ReadUntil(kFileTypeTextEnd)); }
 
+// A text the installation log keeps on a line of its own; `lineBreak` says what is wrong otherwise.
+std::string LogLineUpToFormFeed(TByteCursor& cursor, const std::string& lineBreak) {
+  std::string text = TextUpToFormFeed(cursor);
+  if (!IsSingleLine(text)) cursor.Fail(lineBreak);
+  return text;
+}
+
 TFileTypeAction ReadVerb(TByteCursor& cursor, std::size_t fileCount) {
   TFileTypeAction action;
   action.verb = TextUpToFormFeed(cursor);
   if (!IsVerbName(action.verb)) cursor.Fail("the verb \"" + action.verb + "\" is not a single key name");
   action.programFile = ReadOptionalFileIndex(cursor, fileCount);
-  action.parameters = TextUpToFormFeed(cursor);
+  action.parameters = LogLineUpToFormFeed(cursor, "the parameters of verb \"" + action.verb + "\" hold a line break");
   return action;
 }
 
@@ -34,7 +42,7 @@ std::string DisplayLine(const TFileType& fileType) {
 TFileType ReadFileType(TByteCursor& cursor, std::size_t fileCount) {
   TFileType fileType;
   fileType.associate = cursor.ReadByte() != 0;
-  fileType.description = TextUpToFormFeed(cursor);
+  fileType.description = LogLineUpToFormFeed(cursor, "a file type's description holds a line break");
   fileType.extension = TextUpToFormFeed(cursor);
   if (!IsFileTypeExtension(fileType.extension)) {
     cursor.Fail("the extension \"" + fileType.extension + "\" is not a dot followed by a name");

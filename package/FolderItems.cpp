@@ -3,6 +3,7 @@
 #include "package/ByteCursor.h"
 #include "package/FileIndex.h"
 #include "package/FileNameRules.h"
+#include "package/TextLineRules.h"
 
 namespace corvane {
 namespace {
@@ -56,6 +57,8 @@ struct TItemDecoder {
   TURLData WebShortcut() {
     TURLData item;
     item.webAddress = CountedText();
+    // It becomes the "URL=" line of the .url file.
+    if (!IsSingleLine(item.webAddress)) cursor.Fail("a web shortcut's address holds a line break");
     item.name = CountedText();
     if (!IsWebShortcutName(item.name)) FailName(item.name + kWebShortcutExtension);
     item.filePath = folderPath + item.name + kWebShortcutExtension;

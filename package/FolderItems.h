@@ -34,7 +34,8 @@ using TFolderItem = std::variant<TCopyData, TShortcutData, TURLData>;
 
 // The folder's own items in stored order, as records for a folder at `folderPath`, which is empty
 // or ends with a backslash. A file index beyond `files`, a shortcut or web-shortcut name that is
-// not a plain file name, or an item cut short raises ECorruptPackage.
+// not a plain file name, a web address holding a line break, or an item cut short raises
+// ECorruptPackage.
 std::vector<TFolderItem> DecodeFolderItems(const TComponentFolder& folder, const std::string& folderPath,
                                            const TPackagedFiles& files);
 

@@ -1,8 +1,10 @@
 // The short sections after the prerequisites: finish options, uninstall command, update rule.
 
 #include "package/FileIndex.h"
+#include "package/PackageErrors.h"
 #include "package/SectionGuard.h"
 #include "package/Sections.h"
+#include "package/TextLineRules.h"
 
 namespace corvane {
 
@@ -25,6 +27,7 @@ TUninstallCommand ReadUninstallCommand(TPackageStream& package, const TPackagedF
     if (command.commandFile != 0) {
       CheckFileIndex(command.commandFile, files.Count(), "the uninstall command");
       command.parameters = package.ReadCompressedBlock();
+      if (!IsSingleLine(command.parameters)) throw ECorruptPackage("the uninstall command's parameters hold a line break");
     }
     command.shortcut = package.ReadByte() != 0;
     return command;

@@ -36,7 +36,9 @@ struct TPackageHeader {
 };
 
 // Reads the header at the sequential position right after the volume size; the package is then
-// positioned at the first support file's block.
+// positioned at the first support file's block. A settings token that the installation log keeps
+// on a line of its own (company, product, version, the three folder paths) holding a carriage
+// return or line feed raises ECorruptPackage.
 TPackageHeader ReadHeader(TPackageStream& package);
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "package/ByteCursor.h"
+#include "package/TextLineRules.h"
 #include "platform/Text.h"
 
 namespace corvane {
@@ -75,11 +76,11 @@ class TScriptWalker {
   void Perform(std::uint8_t operation, const TScriptKey& key, std::string& valueName, int depth) {
     switch (operation) {
       case soSubkey:
-        valueName = Text();
+        valueName = Name("key");
         RunSubkey(SubkeyOf(key, valueName), depth);
         break;
       case soValueName:
-        valueName = Text();
+        valueName = Name("value");
         break;
       case soRecordValue:
         Record(key, valueName);
@@ -110,6 +111,12 @@ class TScriptWalker {
   }
 
   std::string Text() { return std::string(cursor_.ReadUntil('\0')); }
+
+  std::string Name(const char* kind) {
+    std::string name = Text();
+    if (!IsRegistryName(name)) cursor_.Fail(std::string("a ") + kind + " name holds a control character");
+    return name;
+  }
 
   void Record(const TScriptKey& key, const std::string& valueName) {
     sink_.RecordForRemoval(key.path + '\t' + valueName);

@@ -68,8 +68,8 @@ using TTextExpander = std::function<std::string(const std::string&)>;
 // Performs the script on `sink`, texts expanded with `expandPlaceholders`. A root section whose
 // name is not HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE or HKEY_CLASSES_ROOT (in any case) is walked
 // to the end of its body, so that the next section is found, but nothing of it reaches the sink.
-// An operation cut short by the end of the script, or keys nested deeper than the registry's 512
-// levels, raise ECorruptPackage.
+// An operation cut short by the end of the script, a key or value name holding a control
+// character, or keys nested deeper than the registry's 512 levels, raise ECorruptPackage.
 void RunRegistryScript(std::string_view script, TRegistryScriptSink& sink, const TTextExpander& expandPlaceholders);
 
 // Walks the script without performing it: raises where RunRegistryScript would.

@@ -69,7 +69,7 @@ void ReadAllData(TPackageStream& package, const TPackageSections& sections) {
   const std::uint16_t files = static_cast<std::uint16_t>(std::min<std::size_t>(sections.files.Count(), kMostFilesRead));
   for (std::uint16_t index = 0; index < files; ++index) {
     if (sections.files.IsSupportFile(index)) continue;
-    fuzz::IgnoringMalformedPackage([&] { StreamPackagedFile(package, sections.files.At(index).offset, count); });
+    fuzz::IgnoringMalformedPackage([&] { StreamPackagedFile(package, sections.files.At(index), count); });
   }
   const TPrerequisites& prerequisites = sections.prerequisites;
   if (prerequisites.dotNetInstallerOffset >= 1) {

@@ -50,6 +50,7 @@ FileSharing SharingOf(FileUse use) { return RuleOf(use).sharing; }
 std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse use, bool honourInUse) {
   const UseRule rule = RuleOf(use);
   if (file.IsDirectory() && !rule.folderAllowed) return errAccessDenied;
+  if (rule.readOnlyRefused && file.writeProtected) return errWriteProtect;
   if (rule.readOnlyRefused && file.IsReadOnly()) return errAccessDenied;
   const bool busyElsewhere = rule.inUseRefused && honourInUse && IsInUse(machine, file);
   if (busyElsewhere || OpenFiles::Instance().Conflicts(IdentityOf(file.status), rule.sharing))
@@ -58,7 +59,9 @@ std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse
 }
 
 std::uint32_t CheckFolderChange(const ResolvedPath& entry) {
-  if (entry.isRoot || entry.error) return errSuccess;
+  if (entry.error) return errSuccess;
+  if (entry.writeProtected) return errWriteProtect;
+  if (entry.isRoot) return errSuccess;
   const std::string folder = entry.linuxPath.substr(0, entry.linuxPath.rfind('/'));
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return errSuccess;

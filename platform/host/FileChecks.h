@@ -22,15 +22,16 @@ enum class FileUse {
 
 FileSharing SharingOf(FileUse use);
 
-// errSuccess, errAccessDenied (a folder, or a read-only file that would change) or
-// errSharingViolation (in use by another program, or held open here without sharing). At the
+// errSuccess, errAccessDenied (a folder, or a read-only file that would change), errWriteProtect
+// (a file that would change on a write-protected drive) or errSharingViolation (in use by another program, or held open here without sharing). At the
 // next start nothing is in use yet: `honourInUse` false leaves the [in-use] list out.
 std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse use, bool honourInUse = true);
 
 // A folder its owner may not write is write-protected, like a folder whose access rights deny
 // writing on Windows: no entry may be created in it, removed from it or moved into or out of it,
 // while the files in it keep their own read-only attribute. The runtime checks this itself, so it
-// holds for root too. errSuccess or errAccessDenied for a change of `entry` in its folder.
+// holds for root too. errSuccess, errAccessDenied, or errWriteProtect on a write-protected drive,
+// for a change of `entry` in its folder.
 std::uint32_t CheckFolderChange(const ResolvedPath& entry);
 
 }  // namespace corvane::platform::host

@@ -67,6 +67,7 @@ bool ChangeFileAttributes(const std::string& path, std::uint32_t attributes) {
   const ResolvedPath file = Resolve(path);
   if (!file.exists) return Report(file.MissingError());
   if (file.IsDirectory()) return true;
+  if (file.writeProtected) return Report(errWriteProtect);
   const mode_t mode = (attributes & attrReadOnly) ? (file.status.st_mode & ~mode_t{0222}) : (file.status.st_mode | S_IWUSR);
   return Report(::chmod(file.linuxPath.c_str(), mode & 07777) == 0 ? errSuccess : ErrorFromErrno(errno));
 }

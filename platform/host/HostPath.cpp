@@ -151,6 +151,7 @@ ResolvedPath ResolvePath(const Machine& machine, const std::string& windowsPath)
     return result;
   }
   result.drive = *drive;
+  result.writeProtected = !machine.Config().DriveWritable(*drive);
   result.isRoot = parsed.names.empty();
   if (!result.isRoot) result.givenName = parsed.names.back();
   ResolveNames(result, *root, parsed.names);

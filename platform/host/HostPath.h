@@ -33,6 +33,7 @@ struct ResolvedPath {
   std::string linuxPath;  // existing names with their stored case, missing ones as given
   std::string givenName;  // the last name as the caller wrote it
   bool isRoot = false;    // the root of its drive
+  bool writeProtected = false;  // on a drive whose contents may not change
   bool exists = false;
   bool parentIsDirectory = false;
   struct stat status {};

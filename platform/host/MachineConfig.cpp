@@ -75,6 +75,7 @@ DriveConfig ParseDrive(const IniFile& ini, const std::string& section, char lett
   drive.label = ParseText(ini, section, "label", "");
   if (ini.Get(section, "free")) drive.free = ParseNumber<std::uint64_t>(ini, section, "free", 0);
   drive.unc = ParseText(ini, section, "unc", "");
+  drive.writable = ParseFlag(ini, section, "writable", letter != kLinuxRootDrive);
   return drive;
 }
 
@@ -121,5 +122,10 @@ MachineConfig ParseMachineConfig(const IniFile& ini) {
 }
 
 std::string DriveSection(char letter) { return std::string("drive ") + letter; }
+
+bool MachineConfig::DriveWritable(char letter) const {
+  const auto drive = drives.find(letter);
+  return drive != drives.end() ? drive->second.writable : letter != kLinuxRootDrive;
+}
 
 }  // namespace corvane::platform::host

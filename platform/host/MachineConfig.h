@@ -13,12 +13,17 @@ namespace corvane::platform::host {
 
 enum class DriveType { Fixed, Removable, Remote, CdRom, None };
 
+// The drive that is the Linux root, as under Wine. Write-protected unless machine.ini opens it,
+// so that nothing outside the machine folder changes.
+inline constexpr char kLinuxRootDrive = 'Z';
+
 struct DriveConfig {
   char letter = 'C';
   DriveType type = DriveType::Fixed;
   std::string label;
   std::optional<std::uint64_t> free;  // nothing: not limited
   std::string unc;                    // \\server\share of a remote drive
+  bool writable = true;               // false: write-protected, nothing on it may change
 };
 
 struct ScreenConfig {
@@ -43,6 +48,8 @@ struct MachineConfig {
   std::vector<std::string> inUse;  // Windows paths
 
   std::uint32_t MajorVersion() const;
+  // The drive of that upper-case letter may change; Z: only when its section says writable=1.
+  bool DriveWritable(char letter) const;
 };
 
 // Reads the settings; keys that are missing take their defaults. A value that cannot be

@@ -7,6 +7,7 @@ import unittest
 import zlib
 from pathlib import Path
 
+from hostiledata import write_hostile_data_package
 from hostrun import HostTestCase, pack, pack_file
 
 SAMPLE = Path(__file__).resolve().parents[2] / "samples" / "demo"
@@ -110,6 +111,20 @@ class DataTest(InspectTestCase):
         self.assertEqual(len(problems), 1, result.stdout)
         self.assertIn(f'file {hlp["fileIndex"]} "QuillNotes.hlp": ', problems[0])
         self.assertTrue(result.stdout.endswith(": 1 problem\n"), result.stdout)
+
+    def test_data_beyond_its_size_is_refused_and_an_empty_block_is_an_empty_file(self):
+        package = write_hostile_data_package(self.scratch / "package").path
+        files = {f["name"]: f["fileIndex"] for f in self.package_json(package)["files"]}
+        beyond = f'file {files["bomb.bin"]} "bomb.bin": The setup package is corrupt: a packaged file\'s data goes on ' \
+                 f'beyond its size of 10 bytes'
+        result = self.inspect("--test", package)
+        self.assertEqual((result.returncode, result.stdout.splitlines()[:-1]), (1, [beyond]), result.stdout)
+        target = self.scratch / "out"
+        result = self.inspect("--extract", target, package)
+        self.assertEqual((result.returncode, result.stdout.splitlines()),
+                         (1, [beyond.replace('"bomb.bin"', '"APPFOLDER/bomb.bin"')]), result.stdout)
+        self.assertFalse((target / "APPFOLDER/bomb.bin").exists())
+        self.assertEqual((target / "APPFOLDER/empty.txt").read_bytes(), b"")
 
     def test_a_missing_volume_is_an_error_naming_it(self):
         (self.scratch / "data.bin").write_bytes(os.urandom(20000))

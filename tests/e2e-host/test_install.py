@@ -9,6 +9,7 @@ import unittest
 from datetime import datetime, timezone
 from pathlib import Path
 
+from hostiledata import STORED_SIZE, error_question_after, write_hostile_data_package
 from hostrun import HostTestCase, Machine
 from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import (FULL_TITLE, LOG_PATHS_KEY, MESSAGE_70, PENDING_RENAMES_KEY, PRODUCT_NAME, SHARED_DLLS_KEY,
@@ -250,6 +251,20 @@ class WhatTheMachineHeldTest(RichPackageTestCase):
         for name in ("qwhelp32.dll", "qwcore.dll"):
             counts[files[name].target(self.folders)] = 2
         self.assertEqual(self.machine.registry().key(SHARED_DLLS_KEY), counts)
+
+
+class HostileDataTest(HostTestCase):
+    def test_an_empty_block_installs_and_data_beyond_its_size_is_a_read_error(self):
+        package = write_hostile_data_package(self.scratch / "package")
+        self.machine.run("--reboot")  # makes the machine
+        program_files = machine_folders(self.machine).program_files
+        result = self.machine.run(str(package.path), "/silent", answers=["yes"])
+        self.assertEqual(result.returncode, 3, result.stderr)
+        self.assertEqual(without_answer(self.machine.dialogs()), [error_question_after("bomb.bin")])
+        self.assertEqual(self.machine.path(package.target(program_files, "empty.txt")).read_bytes(), b"")
+        self.assertLessEqual(self.machine.path(package.target(program_files, "bomb.bin")).stat().st_size, STORED_SIZE)
+        self.assertEqual(self.machine.path(package.target(program_files, "after.txt")).read_bytes(),
+                         b"installed after the others")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,9 @@ from pathlib import Path
 
 import winesession
 from freshprefix import FreshPrefixTestCase, needs_corvane_pack
-from hostrun import pack_file
+from hostiledata import CAPTION as HOSTILE_CAPTION
+from hostiledata import STORED_SIZE, error_question_after, write_hostile_data_package
+from hostrun import pack, pack_file
 from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import expected_log, write_rich_package
 from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, windows_path
@@ -42,6 +44,50 @@ class SilentInstallationTest(RichInstallationChecks, RichPackagePrefixTestCase):
     def test_ends_with_code_0(self):
         self.assertEqual(self.exit_code, 0)
         self.assertTrue(self.path(self.folders.uninstaller).exists())
+
+
+class HostileDataTest(FreshPrefixTestCase):
+    def test_an_empty_block_installs_and_data_beyond_its_size_is_a_read_error(self):
+        package = write_hostile_data_package(self.session.folder / "hostile")
+        program_files = self.machine_folders().program_files
+        process = self.start_setup(windows_path(package.path), "/silent")
+        try:
+            box = self.probe_found("msgbox")
+            self.assertEqual((box["caption"], box["text"]), (HOSTILE_CAPTION, error_question_after("bomb.bin")["text"]))
+            self.probe_found("answer", "Yes")
+            self.assertEqual(process.wait(TIMEOUT), 3)
+        finally:
+            end_process(process)
+        self.assertEqual(self.path(package.target(program_files, "empty.txt")).read_bytes(), b"")
+        self.assertLessEqual(self.path(package.target(program_files, "bomb.bin")).stat().st_size, STORED_SIZE)
+        self.assertEqual(self.path(package.target(program_files, "after.txt")).read_bytes(),
+                         b"installed after the others")
+
+
+class RelativeTargetTest(FreshPrefixTestCase):
+    """A mistyped placeholder leaves folders that are not absolute paths: nothing is written there."""
+
+    def test_a_file_fails_with_the_folder_error_and_a_web_shortcut_is_left_out(self):
+        folder = self.session.folder / "relative"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "a.txt").write_text("installed")
+        (folder / "doc.txt").write_text("documentation")
+        package = pack({"product": {"name": "Typo Demo"}, "components": [{"name": "Main", "folders": [
+            {"name": "%APPFOLDER%", "files": [{"source": "a.txt"}]},
+            {"name": "%APPFOLDR%\\doc", "files": [{"source": "doc.txt"}],
+             "webShortcuts": [{"address": "https://x.example/", "name": "Site"}]}]}]}, folder)
+        process = self.start_setup(windows_path(package), "/silent")
+        try:
+            box = self.probe_found("msgbox")
+            self.assertIn("The folder %APPFOLDR%\\doc\\ could not be created.", box["text"])
+            self.probe_found("answer", "Yes")
+            self.assertEqual(process.wait(TIMEOUT), 3)
+        finally:
+            end_process(process)
+        program_files = self.machine_folders().program_files
+        self.assertEqual(self.path(program_files + "\\Typo Demo\\a.txt").read_text(), "installed")
+        for current in (Path.cwd(), self.path("C:\\windows"), self.path("C:\\windows\\system32")):
+            self.assertFalse((current / "%APPFOLDR%").exists(), current)
 
 
 class FileInUseTest(RichPackagePrefixTestCase):

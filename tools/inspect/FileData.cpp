@@ -13,7 +13,7 @@ void ReadFileData(TPackageStream& package, const TPackageContents& contents, std
     sink(contents.supportFiles.at(index).content);
     return;
   }
-  StreamPackagedFile(package, contents.sections.files.At(index).offset, sink);
+  StreamPackagedFile(package, contents.sections.files.At(index), sink);
 }
 
 std::string ReadProblem(const std::function<void()>& read) {

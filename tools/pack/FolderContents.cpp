@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
+#include "tools/pack/TextChecks.h"
 
 namespace corvane {
 
@@ -46,6 +47,7 @@ void EncodeWebShortcut(const WebShortcutItem& item, const FileIndexTable& files,
   std::string here = where + ", web shortcut \"" + item.name + "\"";
   if (!IsWebShortcutName(item.name))
     throw Exception(here + ": the name does not make a single file name with \".url\"");
+  RequireSingleLine(item.address, here + ": the address");
   out.U8(ikWebShortcut);
   out.CountedText(item.address, here + ": the address");
   out.CountedText(item.name, here + ": the name");

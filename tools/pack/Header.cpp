@@ -8,6 +8,7 @@
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
 #include "tools/pack/MessageTable.h"
+#include "tools/pack/TextChecks.h"
 
 namespace corvane {
 
@@ -50,6 +51,15 @@ std::string EncodeSettingsString(const PackageSpec& spec) {
   // The runtime makes the name a registry value and part of its Uninstall key's path.
   if (!IsPlainFileName(product.name))
     throw Exception("the product name \"" + product.name + "\" must be usable as a single file name");
+  // The installation log keeps these on lines of their own.
+  const std::pair<const char*, const std::string*> logLineTexts[] = {
+      {"company", &product.company},
+      {"version", &product.version},
+      {"application folder", &spec.folders.app},
+      {"common application folder", &spec.folders.appCommon},
+      {"application menu folder", &spec.folders.appMenu},
+  };
+  for (const auto& [what, text] : logLineTexts) RequireSingleLine(*text, std::string("the ") + what);
   std::vector<std::pair<std::string, std::string>> tokens = {
       {"company", product.company},
       {"company web address", product.companyAddress},

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "tools/pack/Manifest.h"
 #include "tools/pack/PackageWriter.h"
+#include "tools/pack/PlaceholderWarnings.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
   }
   if (manifest.empty() || output.empty()) return Fail("a manifest and -o PACKAGE are needed (see --help)");
   try {
-    const corvane::PackageLayout written = corvane::WritePackage(corvane::LoadManifest(manifest), output);
+    const corvane::PackageSpec spec = corvane::LoadManifest(manifest);
+    const corvane::PackageLayout written = corvane::WritePackage(spec, output);
+    for (const std::string& warning : corvane::UnknownPlaceholderWarnings(spec))
+      std::cerr << "corvane-pack: warning: " << warning << "\n";
     if (layout) PrintLayout(written);
   } catch (const corvane::Exception& error) {
     return Fail(error.what());

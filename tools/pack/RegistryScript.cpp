@@ -3,6 +3,7 @@
 #include "package/RegistryScript.h"
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
+#include "tools/pack/TextChecks.h"
 
 namespace corvane {
 
@@ -13,6 +14,7 @@ constexpr std::uint8_t kRootSeparator = 0;
 
 void EncodeValue(const RegistryValue& value, const std::string& where, ByteWriter& out) {
   std::string here = where + ", value \"" + value.name + "\"";
+  RequireRegistryName(value.name, here + ": the name");
   out.U8(soValueName);
   out.TerminatedText(value.name, '\0', here + ": the name");
   switch (value.kind) {
@@ -39,6 +41,7 @@ void EncodeValue(const RegistryValue& value, const std::string& where, ByteWrite
 void EncodeKey(const RegistryKey& key, int depth, const std::string& where, ByteWriter& out) {
   std::string here = where + "\\" + key.name;
   if (key.name.empty()) throw Exception(here + ": a key needs a name");
+  RequireRegistryName(key.name, here + ": the key name");
   if (depth > kMaxKeyDepth)
     throw Exception(here + ": keys are nested deeper than " + std::to_string(kMaxKeyDepth) + " levels");
   out.U8(soSubkey);

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "tools/pack/ByteWriter.h"
 #include "tools/pack/Compression.h"
+#include "tools/pack/TextChecks.h"
 
 namespace corvane {
 
@@ -25,6 +26,7 @@ std::string ComponentRecord(const PackageSpec& spec, const ComponentSpec& compon
   if (component.dependencies.size() > 255) throw Exception(where + ": more than 255 dependencies");
   ByteWriter out;
   out.U8(static_cast<std::uint8_t>((component.selected ? cfSelected : 0) | (component.selectable ? cfSelectable : 0)));
+  RequireSingleLine(component.name, where + ": the name");
   out.CountedText(component.name, where + ": the name");
   out.U8(static_cast<std::uint8_t>(component.dependencies.size()));
   for (const std::string& dependency : component.dependencies) {
@@ -80,6 +82,7 @@ void FileTypeRecord(const FileTypeSpec& type, const FileIndexTable& files, ByteW
                     ": the extension must be a dot followed by a name without backslashes or control characters");
   if (type.verbs.size() > 255) throw Exception(where + ": more than 255 verbs");
   out.U8(type.associate);
+  RequireSingleLine(type.description, where + ": the description");
   out.TerminatedText(type.description, kFileTypeTextEnd, where + ": the description");
   out.TerminatedText(type.extension, kFileTypeTextEnd, where + ": the extension");
   out.U16(files.OptionalIndexOf(type.iconFile, where + ", icon file"));
@@ -91,6 +94,7 @@ void FileTypeRecord(const FileTypeSpec& type, const FileIndexTable& files, ByteW
       throw Exception(here + ": a verb is a non-empty name without backslashes or control characters");
     out.TerminatedText(verb.verb, kFileTypeTextEnd, here);
     out.U16(files.OptionalIndexOf(verb.program, here + ", program"));
+    RequireSingleLine(verb.parameters, here + ": the parameters");
     out.TerminatedText(verb.parameters, kFileTypeTextEnd, here + ": the parameters");
   }
 }
@@ -155,6 +159,7 @@ std::string EncodeUninstallCommand(const PackageSpec& spec, const FileIndexTable
     if (index == 0)
       throw Exception("the uninstall command cannot use \"" + uninstall.program +
                       "\": it is the package's first file, whose index means no command");
+    RequireSingleLine(uninstall.parameters, "the uninstall command's parameters");
     out.U16(index);
     out.Bytes(CompressedBlock(uninstall.parameters));
   }

@@ -10,6 +10,7 @@
 #include "engine/InstallFile.h"
 #include "platform/Files.h"
 #include "support/FreshMachine.h"
+#include "support/InDirectory.h"
 #include "support/MachineFiles.h"
 #include "support/WrittenPackage.h"
 
@@ -52,6 +53,27 @@ TEST_F(FileCopyTest, AZeroByteFileIsCreatedEmptyWithItsTimeStamp) {
   EXPECT_EQ(test::ReadMachineFile("C:\\App\\empty.txt"), "");
   EXPECT_EQ(LastWriteDosDateTime("C:\\App\\empty.txt"), kPackagedTime);
   EXPECT_EQ(GaugePosition(), 0);
+}
+
+// Other builders write an empty file as a block of length 0, without a zlib stream.
+TEST_F(FileCopyTest, ABlockOfLengthZeroIsAnEmptyFile) {
+  Prepare({{"empty.txt", ""}});
+  {
+    std::fstream packageFile(test::LinuxPathOf(parts.packagePath), std::ios::in | std::ios::out | std::ios::binary);
+    packageFile.seekp(static_cast<std::streamoff>(DataOffset(0)));
+    packageFile.write("\0\0\0\0", 4);
+  }
+  ExtractFile(context, Item(0, "C:\\App\\empty.txt"));
+  EXPECT_EQ(test::ReadMachineFile("C:\\App\\empty.txt"), "");
+  EXPECT_EQ(LastWriteDosDateTime("C:\\App\\empty.txt"), kPackagedTime);
+}
+
+TEST_F(FileCopyTest, DataBeyondTheStoredSizeRaisesTheReadErrorWithoutBeingWritten) {
+  Prepare({{"data.bin", std::string(3'000'000, 'x')}});
+  parts.sections.files.At(0).size = 10;
+  EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "C:\\App\\data.bin")); }),
+            std::string("m72 data.bin ") + kCompanyContact + "\r\rm70");
+  EXPECT_LE(test::ReadMachineFile("C:\\App\\data.bin").size(), 10u);
 }
 
 TEST_F(FileCopyTest, AReadOnlyTargetIsReplacedAndNoLongerReadOnly) {
@@ -102,6 +124,20 @@ TEST_F(FileCopyTest, DamagedPackageDataRaisesTheReadError) {
 TEST_F(FileCopyTest, AFullDiskRaisesTheWriteError) {
   Prepare({{"data.bin", NoisyBytes(3000)}}, 0, test::DefaultMachineIniWith({{"free=107374182400", "free=1000"}}));
   EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "C:\\App\\data.bin")); }), "m73 C:\\App\\data.bin\r\rm70");
+}
+
+// From a current folder on C:, which the machine lets change, a relative target would be written.
+TEST_F(FileCopyTest, ATargetThatIsNotAbsoluteRaisesTheFolderErrorAndWritesNothing) {
+  Prepare({{"doc.txt", "documentation"}});
+  ASSERT_TRUE(platform::MakeDirectory("C:\\Work"));
+  PlaceFile("C:\\doc.txt", "the user's", kPackagedTime);
+  ASSERT_TRUE(platform::ChangeFileAttributes("C:\\doc.txt", platform::attrReadOnly));
+  const test::InDirectory inWork(test::LinuxPathOf("C:\\Work"));
+  EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "%APPFOLDR%\\doc\\doc.txt")); }), "m74 %APPFOLDR%\\doc\\\r\rm70");
+  EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "\\doc.txt")); }), "m74 \\\r\rm70");
+  EXPECT_TRUE(platform::ListDirectory("C:\\Work").empty());
+  EXPECT_EQ(test::ReadMachineFile("C:\\doc.txt"), "the user's");
+  EXPECT_NE(platform::FileAttributes("C:\\doc.txt") & platform::attrReadOnly, 0u);
 }
 
 TEST_F(FileCopyTest, AFolderThatCannotBeCreatedRaisesTheFolderError) {

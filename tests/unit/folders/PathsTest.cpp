@@ -24,6 +24,26 @@ TEST(ExtractFileDriveTest, GivesDriveOrServerAndShare) {
   for (const auto& [path, drive] : cases) EXPECT_EQ(ExtractFileDrive(path), drive) << path;
 }
 
+TEST(IsAbsolutePathTest, ADriveWithItsBackslashOrAServerWithItsShare) {
+  const std::pair<const char*, bool> cases[] = {
+      {"C:\\", true},
+      {"c:\\Program Files\\App\\", true},
+      {"\\\\server\\share", true},
+      {"\\\\server\\share\\dir\\", true},
+      {"C:", false},  // the current folder of drive C:
+      {"C:dir\\", false},
+      {"\\Windows\\", false},  // the root of the current drive
+      {"%APPFOLDR%\\doc\\", false},
+      {"doc\\", false},
+      {"", false},
+      {"\\\\server", false},
+      {"\\\\server\\", false},
+      {"\\\\\\share", false},
+      {"1:\\x", false},
+  };
+  for (const auto& [path, absolute] : cases) EXPECT_EQ(IsAbsolutePath(path), absolute) << path;
+}
+
 TEST(ChangeFileExtTest, ReplacesOrAppendsTheNamesExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\Menu\\Acme.lnk", "C:\\Menu\\Acme.pif"},

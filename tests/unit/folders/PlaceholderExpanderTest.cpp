@@ -1,5 +1,7 @@
 #include "folders/PlaceholderExpander.h"
 
+#include "package/Placeholders.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
@@ -39,10 +41,11 @@ class PlaceholderExpanderTest : public ::testing::Test {
 
   TSystemFolders systemFolders = DistinctSystemFolders();
   TSpecialFolders specialFolders;
-  // Leading junk, a list token in mixed case, a fixed token (never reached), an empty value and
-  // a token without its closing percent sign.
+  // Leading junk, a list token in mixed case, a fixed token (never reached), a value with a line
+  // break, an empty value and a token without its closing percent sign.
   TSystemFolderList systemFolderList{
-      "junk%FONTFOLDER%C:\\Win\\Fonts%SharedData%*D:\\Shared%SYSTEM%Z:\\Ignored%EMPTY%%BROKEN"};
+      "junk%FONTFOLDER%C:\\Win\\Fonts%SharedData%*D:\\Shared%SYSTEM%Z:\\Ignored%TWOLINES%C:\\a\r\nb%EMPTY%%"
+      "BROKEN"};
   std::string packagePath = "D:\\Setup\\Product.exe";
   bool removableDrivePath = false;
   std::string removableDriveFolder = "E:\\Portable";
@@ -97,6 +100,7 @@ TEST_F(PlaceholderExpanderTest, ExpandsTheLeadingToken) {
       // not a known token: unchanged, percent signs included
       {"%UNKNOWN%\\x", "%UNKNOWN%\\x", false},
       {"%BROKEN%", "%BROKEN%", false},
+      {"%TWOLINES%\\x", "%TWOLINES%\\x", false},
       {"%JUNK%", "%JUNK%", false},
       // not a token at all
       {"", "", false},
@@ -107,6 +111,14 @@ TEST_F(PlaceholderExpanderTest, ExpandsTheLeadingToken) {
       {"%", "%", false},
   };
   ExpectLeadingExpansions(cases);
+}
+
+// corvane-pack warns about every other token, so the list must be what the expander knows.
+TEST_F(PlaceholderExpanderTest, ExpandsEveryBuiltInPlaceholder) {
+  specialFolders.Add("%APPMENU%", {"Menu", "C:\\Menu\\Vendor", false});
+  for (const std::string_view token : BuiltInPlaceholders()) {
+    EXPECT_NE(expander.ExpandLeadingPlaceholder(std::string(token)).text, token) << token;
+  }
 }
 
 TEST_F(PlaceholderExpanderTest, SetupDriveOfANetworkPackageIsServerAndShare) {

@@ -46,6 +46,9 @@ TEST(InstallFoldersTest, ParsesRecordsAndStopsAtAnIncompleteOne) {
       {"%A%|A|C:\\A|%B%|B", {"%A%|A|C:\\A"}},
       {"%A%|A|C:\\A|%B%", {"%A%|A|C:\\A"}},
       {"%A%|A", {}},
+      // a line break in any field drops that record alone
+      {"%A%|A\r\nB|C:\\A|%B%|B|C:\\B|", {"%B%|B|C:\\B"}},
+      {"%A\n%|A|C:\\A|%B%|B|C:\\B\r|%C%|C|C:\\C|", {"%C%|C|C:\\C"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

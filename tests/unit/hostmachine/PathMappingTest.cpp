@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -8,11 +9,13 @@
 #include "platform/host/HostPath.h"
 #include "platform/host/Machine.h"
 #include "support/FreshMachine.h"
+#include "support/InDirectory.h"
 
 namespace corvane::platform::host {
 namespace {
 
 using test::FreshMachine;
+using test::InDirectory;
 
 class PathMappingTest : public FreshMachine {
  protected:
@@ -27,18 +30,6 @@ class PathMappingTest : public FreshMachine {
         "[drive F]\n"
         "type=none\n");
   }
-
-  // Runs the test's work from a current directory, as a user would start the program there.
-  class InDirectory {
-   public:
-    explicit InDirectory(const std::string& folder) : previous_(std::filesystem::current_path()) {
-      std::filesystem::current_path(folder);
-    }
-    ~InDirectory() { std::filesystem::current_path(previous_); }
-
-   private:
-    std::filesystem::path previous_;
-  };
 };
 
 TEST_F(PathMappingTest, WindowsPathsLandInTheDriveFolders) {
@@ -113,6 +104,40 @@ TEST_F(PathMappingTest, ProgramArgumentsGivePackagePathsAsWindowsPaths) {
     char* argv[] = {program.data(), package.data(), silent.data()};
     EXPECT_EQ(ProgramArguments(3, argv), (std::vector<std::string>{program, expected, silent})) << given;
   }
+}
+
+// Z: is the Linux root: without writable=1 in its section nothing outside the machine folder changes.
+TEST_F(PathMappingTest, TheLinuxRootDriveIsWriteProtectedUnlessMachineIniOpensIt) {
+  const std::string outside = folder_ + "-outside";
+  std::filesystem::remove_all(outside);
+  WriteText(outside + "/kept.txt", "kept");
+  const std::string z = WindowsPathOfLinux(CurrentMachine(), outside);
+  ASSERT_EQ(z.substr(0, 3), "Z:\\");
+  ASSERT_TRUE(File::TryOpen("C:\\a.txt", File::Access::Write, File::Disposition::CreateNew));
+  const std::pair<const char*, std::function<bool()>> changes[] = {
+      {"create a file", [&] { return File::TryOpen(z + "\\new.txt", File::Access::Write, File::Disposition::CreateNew).has_value(); }},
+      {"rewrite a file", [&] { return File::TryOpen(z + "\\kept.txt", File::Access::ReadWrite, File::Disposition::OpenExisting).has_value(); }},
+      {"make a folder", [&] { return MakeDirectory(z + "\\sub"); }},
+      {"copy into it", [&] { return CopyFileTo("C:\\a.txt", z + "\\a.txt", false); }},
+      {"copy over a file", [&] { return CopyFileTo("C:\\a.txt", z + "\\kept.txt", false); }},
+      {"move into it", [&] { return MoveFileWithFlags("C:\\a.txt", z + "\\a.txt", moveCopyAllowed); }},
+      {"move out of it", [&] { return MoveFileWithFlags(z + "\\kept.txt", "C:\\kept.txt", moveCopyAllowed); }},
+      {"rename in it", [&] { return MoveFileWithFlags(z + "\\kept.txt", z + "\\renamed.txt", 0); }},
+      {"remove a file", [&] { return RemoveFile(z + "\\kept.txt"); }},
+      {"make it read-only", [&] { return ChangeFileAttributes(z + "\\kept.txt", attrReadOnly); }},
+      {"take a temporary name", [&] { return !CreateTempFileName(z, "tsl").empty(); }},
+  };
+  for (const auto& [change, attempt] : changes) {
+    EXPECT_FALSE(attempt()) << change;
+    EXPECT_EQ(LastError(), errWriteProtect) << change;
+  }
+  EXPECT_TRUE(File::TryOpen(z + "\\kept.txt", File::Access::Read, File::Disposition::OpenExisting)) << "reading works";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+  EXPECT_EQ(ReadText(outside + "/kept.txt"), "kept");
+
+  folder_ = test::UseFreshMachine("[drive C]\n[drive Z]\nwritable=1\n");
+  EXPECT_TRUE(File::TryOpen(z + "\\new.txt", File::Access::Write, File::Disposition::CreateNew));
+  EXPECT_TRUE(std::filesystem::exists(outside + "/new.txt"));
 }
 
 }  // namespace

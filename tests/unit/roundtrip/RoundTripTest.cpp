@@ -35,9 +35,9 @@ class RoundTrip : public FreshMachine {
     return contents;
   }
 
-  std::string Inflated(std::int64_t offset) {
+  std::string Inflated(const TPackagedFile& file) {
     std::string content;
-    StreamPackagedFile(package_, offset, [&](std::string_view piece) { content.append(piece); });
+    StreamPackagedFile(package_, file, [&](std::string_view piece) { content.append(piece); });
     return content;
   }
 
@@ -261,7 +261,7 @@ TEST_F(RoundTrip, EverySectionAndRecordKindWithItsConditionalFieldsOn) {
   const TPackagedFiles& files = contents.sections.files;
   const std::vector<std::string> expected = FullPackageContents();
   for (std::uint16_t index = files.SupportCount(); index < files.Count(); ++index) {
-    EXPECT_EQ(Inflated(files.At(index).offset), expected[index]) << files.FileName(index);
+    EXPECT_EQ(Inflated(files.At(index)), expected[index]) << files.FileName(index);
   }
   const TPrerequisites& prerequisites = contents.sections.prerequisites;
   EXPECT_EQ(Blob(prerequisites.dotNetInstallerOffset, prerequisites.dotNetInstallerSize), "NET");
@@ -408,7 +408,7 @@ TEST_F(RoundTrip, SplitVolumesCarryTheSameFiles) {
   const TPackagedFiles& files = contents.sections.files;
   const std::vector<std::string> expected = FullPackageContents();
   for (std::uint16_t index = files.SupportCount(); index < files.Count(); ++index) {
-    EXPECT_EQ(Inflated(files.At(index).offset), expected[index]) << files.FileName(index);
+    EXPECT_EQ(Inflated(files.At(index)), expected[index]) << files.FileName(index);
   }
   const T3rdParty& runtime = contents.sections.prerequisites.thirdParties[0].object;
   EXPECT_EQ(Blob(runtime.installerOffset, runtime.installerSize), "runtime installer");

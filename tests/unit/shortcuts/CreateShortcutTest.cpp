@@ -6,7 +6,9 @@
 #include "package/FileIndex.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "support/InDirectory.h"
 #include "support/MachineFiles.h"
+#include "support/WrittenPackage.h"
 
 namespace corvane::test {
 namespace {
@@ -116,6 +118,19 @@ TEST_F(CreateShortcutTest, LinkThatCannotBeSavedRaisesAndRecordsNothing) {
   } catch (const Exception& error) {
     EXPECT_EQ(std::string(error.what()), "Cannot save " + link);
   }
+  EXPECT_TRUE(context.installedFiles.empty());
+  EXPECT_TRUE(parts.LogLines().empty());
+}
+
+TEST_F(CreateShortcutTest, ALinkPathThatIsNotAbsoluteRaisesAndWritesNothing) {
+  Install(kProgramFile, kProgramPath);
+  ASSERT_TRUE(CreateFolderChain("C:\\Work"));
+  const InDirectory inWork(LinuxPathOf("C:\\Work"));
+  TShortcutData shortcut = ProgramShortcut("Acme Editor");
+  shortcut.linkPath = "%APPMENUE%\\Acme.lnk";
+
+  EXPECT_THROW(CreateShortcut(context, shortcut, progressLine, shellLink), Exception);
+  EXPECT_TRUE(platform::ListDirectory("C:\\Work").empty());
   EXPECT_TRUE(context.installedFiles.empty());
   EXPECT_TRUE(parts.LogLines().empty());
 }

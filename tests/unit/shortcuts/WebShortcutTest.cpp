@@ -6,7 +6,9 @@
 #include "package/FileIndex.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "support/InDirectory.h"
 #include "support/MachineFiles.h"
+#include "support/WrittenPackage.h"
 
 namespace corvane::test {
 namespace {
@@ -53,6 +55,15 @@ TEST_F(WebShortcutTest, FileThatCannotBeCreatedIsNotRecorded) {
   ASSERT_TRUE(CreateFolderChain(webShortcut.filePath)) << "a folder where the file belongs";
 
   EXPECT_THROW(WriteWebShortcut(context, webShortcut), Exception);
+  EXPECT_TRUE(context.installedFiles.empty());
+  EXPECT_TRUE(parts.LogLines().empty());
+}
+
+TEST_F(WebShortcutTest, APathThatIsNotAbsoluteIsNotWrittenNorRecorded) {
+  ASSERT_TRUE(CreateFolderChain("C:\\Work"));
+  const InDirectory inWork(LinuxPathOf("C:\\Work"));
+  EXPECT_THROW(WriteWebShortcut(context, AcmeSite("%APPMENUE%", kNoFileIndex, 0)), Exception);
+  EXPECT_TRUE(platform::ListDirectory("C:\\Work").empty());
   EXPECT_TRUE(context.installedFiles.empty());
   EXPECT_TRUE(parts.LogLines().empty());
 }
