@@ -12,6 +12,8 @@ from freshprefix import FreshPrefixTestCase, needs_corvane_pack
 from hostrun import pack_file
 from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import expected_log, write_rich_package
+from typelibpackage import SOUND, app_folder, server_section, write_type_library_package
+from typelibrary import LIBRARY_GUID
 from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, windows_path
 
 SAMPLE_MANIFEST = Path(__file__).resolve().parents[2] / "samples" / "demo" / "manifest.json"
@@ -24,8 +26,7 @@ class RichPackagePrefixTestCase(FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        type_library = cls.session.unix_path("C:\\windows\\system32\\stdole32.tlb").read_bytes()
-        cls.package = write_rich_package(cls.session.folder / "package", type_library)
+        cls.package = write_rich_package(cls.session.folder / "package")
         cls.folders = cls.machine_folders()
 
     def short_path(self, path: str) -> str:
@@ -42,6 +43,19 @@ class SilentInstallationTest(RichInstallationChecks, RichPackagePrefixTestCase):
     def test_ends_with_code_0(self):
         self.assertEqual(self.exit_code, 0)
         self.assertTrue(self.path(self.folders.uninstaller).exists())
+
+
+class DamagedTypeLibraryTest(FreshPrefixTestCase):
+    """Wine's loader stops in the debugger on both damaged libraries; the run goes on to the sound one."""
+
+    def test_left_out_while_the_sound_one_after_it_registers(self):
+        package = write_type_library_package(self.session.folder / "package")
+        self.assertEqual(self.install(package), 0)
+        app = app_folder(self.machine_folders().program_files)
+        sound = app + "\\" + SOUND
+        self.assertEqual(server_section(self.path(app + "\\Tessel.log").read_bytes()), [sound])
+        registered = self.key(f"HKCR\\TypeLib\\{{{str(LIBRARY_GUID).upper()}}}\\1.0\\0\\win32")
+        self.assertEqual(registered[""].lower(), sound.lower())
 
 
 class FileInUseTest(RichPackagePrefixTestCase):
