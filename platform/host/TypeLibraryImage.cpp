@@ -1,8 +1,8 @@
 #include "platform/host/TypeLibraryImage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <vector>
 
 namespace corvane::platform::host {
