@@ -2,6 +2,7 @@
 
 #include "folders/Paths.h"
 #include "platform/Errors.h"
+#include "platform/GuardedCall.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "platform/TypeLibrary.h"
@@ -21,12 +22,20 @@ bool Register(const std::string& path) {
   return true;
 }
 
+// A damaged file can make the system's own code fail (Wine's type-library loader stops in the
+// debugger on one); the guard turns that into an error of this path alone.
+bool RegisterGuarded(const std::string& path) {
+  bool registered = false;
+  platform::GuardedCall([&] { registered = Register(path); });
+  return registered;
+}
+
 }  // namespace
 
 void RegisterServers(TInstallationContext& context) {
   for (const std::string& path : context.registerList) {
     try {
-      if (Register(path)) context.log.WriteLine(path);
+      if (RegisterGuarded(path)) context.log.WriteLine(path);
     } catch (const std::exception&) {
       // A file that cannot be registered is left out of the log; the others still are.
     }

@@ -10,7 +10,8 @@
 namespace corvane {
 
 // Registers each path of the register list in order; every error of one path is ignored and
-// leaves it out of the log. Ends the section with "%%%".
+// leaves it out of the log, a failure inside the system's own code (a structured exception) too.
+// Ends the section with "%%%".
 void RegisterServers(TInstallationContext& context);
 
 // Runs "regsvr32 /s" with the quoted path and waits for it. Returns whether it could be started;

@@ -21,6 +21,7 @@ enum SystemError : std::uint32_t {
   errHandleEof = 38,
   errFileExists = 80,
   errInvalidParameter = 87,
+  errOpenFailed = 110,
   errDiskFull = 112,
   errCallNotImplemented = 120,
   errModNotFound = 126,

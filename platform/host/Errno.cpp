@@ -19,6 +19,7 @@ std::uint32_t ErrorFromErrno(int error) {
     case EROFS: return errWriteProtect;
     case EBUSY:
     case ETXTBSY: return errSharingViolation;
+    case ENXIO: return errOpenFailed;  // a FIFO opened for writing that nobody reads
     case ENOSPC:
     case EDQUOT: return errDiskFull;
     case EINVAL:

@@ -53,8 +53,9 @@ FileUse UseOf(File::Access access) {
   return FileUse::Read;
 }
 
+// Without O_NONBLOCK opening a FIFO waits for its other end; regular files ignore the flag.
 int OpenFlags(File::Access access, File::Disposition disposition) {
-  int flags = O_CLOEXEC;
+  int flags = O_CLOEXEC | O_NONBLOCK;
   switch (access) {
     case File::Access::Read: flags |= O_RDONLY; break;
     case File::Access::Write: flags |= O_WRONLY; break;
@@ -73,6 +74,13 @@ std::uint32_t CheckDisposition(const ResolvedPath& file, File::Disposition dispo
   if (file.exists) return disposition == File::Disposition::CreateNew ? errFileExists : errSuccess;
   if (disposition == File::Disposition::OpenExisting || file.error) return file.MissingError();
   return file.parentIsDirectory ? errSuccess : errPathNotFound;
+}
+
+// The machine's files are regular files: a folder is refused as Windows refuses one, anything
+// else (a FIFO, a device) as something no Windows path names.
+std::uint32_t CheckRegularFile(const struct stat& status) {
+  if (S_ISREG(status.st_mode)) return errSuccess;
+  return S_ISDIR(status.st_mode) ? errAccessDenied : errOpenFailed;
 }
 
 const OpenFile* FindOpen(std::intptr_t handle) {
@@ -123,12 +131,13 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   if (!error) error = resolved.exists ? CheckUse(machine, resolved, UseOf(access)) : CheckFolderChange(resolved);
   const int descriptor = error ? -1 : ::open(resolved.linuxPath.c_str(), OpenFlags(access, disposition), 0666);
   if (!error && descriptor < 0) error = ErrorFromErrno(errno);
+  struct stat status {};
+  if (!error) error = ::fstat(descriptor, &status) != 0 ? ErrorFromErrno(errno) : CheckRegularFile(status);
   if (error) {
+    if (descriptor >= 0) ::close(descriptor);
     SetLastError(error);
     return std::nullopt;
   }
-  struct stat status {};
-  ::fstat(descriptor, &status);
   if (!resolved.exists) FolderListings::Instance().NoteCreated(resolved.linuxPath);
   if (resolved.exists && disposition == Disposition::CreateAlways) machine.Space().Resize(resolved.drive, resolved.Size(), 0);
   OpenFiles::Instance().Add(descriptor, {IdentityOf(status), SharingOf(UseOf(access)), resolved.drive});

@@ -30,6 +30,7 @@ std::string ErrorText(std::uint32_t code) {
       {errHandleEof, "Reached the end of the file."},
       {errFileExists, "The file exists."},
       {errInvalidParameter, "The parameter is incorrect."},
+      {errOpenFailed, "The system cannot open the device or file specified."},
       {errDiskFull, "There is not enough space on the disk."},
       {errCallNotImplemented, "This function is not supported on this system."},
       {errModNotFound, "The specified module could not be found."},

@@ -1,11 +1,11 @@
 #include "platform/TypeLibrary.h"
 
-#include <array>
 #include <optional>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/host/ShellLog.h"
+#include "platform/host/TypeLibraryImage.h"
 
 namespace corvane::platform {
 namespace {
@@ -14,18 +14,15 @@ namespace {
 // one that holds no type library.
 constexpr const char* kCannotLoad = "Error loading type library/DLL.";
 
-bool StartsWithTypeLibrarySignature(const std::string& path) {
+bool HoldsLoadableTypeLibrary(const std::string& path) {
   std::optional<File> file = File::TryOpen(path, File::Access::Read, File::Disposition::OpenExisting);
-  if (!file) return false;
-  std::array<char, 4> signature{};
-  return file->Read(signature.data(), signature.size()) == signature.size() &&
-         std::string(signature.data(), signature.size()) == "MSFT";
+  return file && host::IsLoadableTypeLibrary(*file);
 }
 
 }  // namespace
 
 void RegisterTypeLibraryFile(const std::string& path, const std::string& helpFolder) {
-  if (!StartsWithTypeLibrarySignature(path)) throw Exception(kCannotLoad);
+  if (!HoldsLoadableTypeLibrary(path)) throw Exception(kCannotLoad);
   host::AppendShellLog({{"request", "RegisterTypeLib"}, {"file", path}, {"helpFolder", helpFolder}});
 }
 

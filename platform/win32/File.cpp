@@ -77,6 +77,12 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   HANDLE handle = CreateFileA(path.c_str(), DesiredAccess(access), ShareMode(access), nullptr,
                               CreationDisposition(disposition), FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  // A device name (NUL, COM1) opens a device, which no package, log or target can be.
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    SetLastError(ERROR_OPEN_FAILED);
+    return std::nullopt;
+  }
   return File(reinterpret_cast<std::intptr_t>(handle));
 }
 

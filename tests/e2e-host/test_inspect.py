@@ -112,6 +112,7 @@ class DataTest(InspectTestCase):
         self.assertIn(f'file {hlp["fileIndex"]} "QuillNotes.hlp": ', problems[0])
         self.assertTrue(result.stdout.endswith(": 1 problem\n"), result.stdout)
 
+<<<<<<< HEAD
     def test_data_beyond_its_size_is_refused_and_an_empty_block_is_an_empty_file(self):
         package = write_hostile_data_package(self.scratch / "package").path
         files = {f["name"]: f["fileIndex"] for f in self.package_json(package)["files"]}
@@ -127,6 +128,9 @@ class DataTest(InspectTestCase):
         self.assertEqual((target / "APPFOLDER/empty.txt").read_bytes(), b"")
 
     def test_a_missing_volume_is_an_error_naming_it(self):
+=======
+    def test_a_missing_volume_or_a_fifo_in_its_place_is_an_error(self):
+>>>>>>> typelib-tools
         (self.scratch / "data.bin").write_bytes(os.urandom(20000))
         package = pack({"product": {"name": "Split"}, "volumeSize": 8192,
                         "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
@@ -140,6 +144,10 @@ class DataTest(InspectTestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.splitlines(),
                                  [f"corvane-inspect: {package}: volume 3 is missing: {self.scratch / 'Split.003'}"])
+        os.mkfifo(self.scratch / "Split.003")
+        result = self.inspect("--test", package)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('file 0 "data.bin": The system cannot open the device or file specified.', result.stdout)
 
 
 class ExtractTest(InspectTestCase):
@@ -185,6 +193,14 @@ class BadInputTest(InspectTestCase):
     def test_a_missing_file_is_named(self):
         missing = self.scratch / "Missing.exe"
         self.assert_one_error_line(self.inspect("--info", missing), str(missing))
+
+    def test_a_fifo_or_a_folder_is_refused_without_waiting(self):
+        fifo = self.scratch / "Fifo.exe"
+        os.mkfifo(fifo)
+        cases = {fifo: "The system cannot open the device or file specified.", self.scratch: "Access is denied."}
+        for path, reason in cases.items():
+            with self.subTest(path.name):
+                self.assert_one_error_line(self.inspect("--info", path), f"{path}: {reason}")
 
     def test_a_wrong_command_line_shows_the_usage(self):
         for arguments in ([], ["--info"], ["--list", "a", "b"], ["--extract"], ["--code-page", "x", "--info", "p"]):

@@ -15,6 +15,7 @@ from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import (FULL_TITLE, LOG_PATHS_KEY, MESSAGE_70, PENDING_RENAMES_KEY, PRODUCT_NAME, SHARED_DLLS_KEY,
                          UNINSTALL_KEY, RichPackage, expected_log, expected_shared_counts, expected_shell_requests,
                          fatal_error_box, file_error_box, machine_folders, write_rich_package)
+from typelibpackage import SOUND, app_folder, server_section, write_type_library_package
 
 SAMPLE_UNINSTALLERS = Path(__file__).resolve().parents[2] / "tools" / "pack" / "uninstallers"
 
@@ -59,6 +60,18 @@ class SilentInstallationTest(RichInstallationChecks, unittest.TestCase):
 
     def test_servers_are_registered_and_nothing_else_is_started(self):
         self.assertEqual(self.machine.shell_requests(), expected_shell_requests(self.folders))
+
+
+class DamagedTypeLibraryTest(HostTestCase):
+    def test_left_out_while_the_sound_one_after_it_registers(self):
+        result = self.machine.run(str(write_type_library_package(self.scratch / "package")), "/silent")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(self.machine.dialogs(), [])
+        app = app_folder(machine_folders(self.machine).program_files)
+        sound = app + "\\" + SOUND
+        self.assertEqual(self.machine.shell_requests(),
+                         [{"request": "RegisterTypeLib", "file": sound, "helpFolder": app + "\\"}])
+        self.assertEqual(server_section(self.machine.path(app + "\\Tessel.log").read_bytes()), [sound])
 
 
 class RichPackageTestCase(HostTestCase):

@@ -1,9 +1,11 @@
 """The runtime's start: its command line and the reading of the package header."""
 
+import os
 import unittest
 
 from hostrun import HostTestCase, pack
 
+OPEN_FAILED = "The system cannot open the device or file specified."
 NO_PURPOSE = ("This executable is part of an installation program and serves no purpose on its own.\r"
               "It will be automatically deleted the next time you start your computer.")
 
@@ -22,6 +24,30 @@ class CommandLineTest(HostTestCase):
         expected = "Unable to open file Z:" + str(missing).replace("/", "\\")
         self.assertEqual([(d["caption"], d["text"], d["icon"]) for d in self.machine.dialogs()],
                          [("Brindle Corvane", expected, "error")])
+
+
+class NotARegularFileTest(HostTestCase):
+    """A FIFO would block the open until something wrote into it: the run ends with its error instead."""
+
+    def test_a_fifo_as_the_package_ends_with_code_1(self):
+        fifo = self.scratch / "Product.exe"
+        os.mkfifo(fifo)
+        result = self.machine.run(str(fifo), "/silent")
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual([(d["text"], d["icon"]) for d in self.machine.dialogs()], [(OPEN_FAILED, "error")])
+
+    def test_a_fifo_as_a_volume_is_a_file_error(self):
+        (self.scratch / "data.bin").write_bytes(os.urandom(20000))
+        package = pack({"product": {"name": "Split"}, "volumeSize": 8192,
+                        "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
+                                                                       "files": [{"source": "data.bin"}]}]}]},
+                       self.scratch, "Split.exe")
+        volume = self.scratch / "Split.003"
+        volume.unlink()
+        os.mkfifo(volume)
+        result = self.machine.run(str(package), "/silent")
+        self.assertEqual(result.returncode, 3, result.stderr)
+        self.assertIn(OPEN_FAILED, self.machine.dialogs()[0]["text"])
 
 
 class HeaderTest(HostTestCase):

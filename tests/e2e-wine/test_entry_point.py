@@ -11,6 +11,8 @@ from wineharness import SESSION_FOLDER, TIMEOUT, WineTestCase, windows_path
 LAUNCHER_CAPTION = "Brindle Corvane"
 NO_PURPOSE = ("This executable is part of an installation program and serves no purpose on its own.\r"
               "It will be automatically deleted the next time you start your computer.")
+# ERROR_OPEN_FAILED's text on Windows and under Wine.
+OPEN_FAILED_TEXTS = ("The system cannot open the device or file specified.", "Open failed.")
 HOST_BIN = Path(os.environ.get("CORVANE_BIN", ""))
 DEFAULT_MESSAGES = Path(__file__).resolve().parents[2] / "tools" / "pack" / "messages-en.txt"
 
@@ -30,6 +32,16 @@ class CommandLineBoxTest(WineTestCase):
     def test_missing_package_names_the_argument(self):
         missing = "C:\\Missing Folder\\Product.exe"
         self.assert_box_then_exit_0([missing], "Unable to open file " + missing, "missing-package")
+
+    def test_a_device_as_the_package_is_refused_and_ends_with_code_1(self):
+        for device in ("NUL", "COM1"):
+            with self.subTest(device):
+                process = self.start_setup(device)
+                box = self.probe_found("msgbox")
+                self.assertEqual(box["caption"], LAUNCHER_CAPTION)
+                self.assertIn(box["text"], OPEN_FAILED_TEXTS)
+                self.probe_found("answer", "OK")
+                self.assertEqual(process.wait(TIMEOUT), 1)
 
 
 @unittest.skipUnless((HOST_BIN / "corvane-pack").exists(),

@@ -14,6 +14,8 @@ from hostiledata import STORED_SIZE, error_question_after, write_hostile_data_pa
 from hostrun import pack, pack_file
 from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import expected_log, write_rich_package
+from typelibpackage import SOUND, app_folder, server_section, write_type_library_package
+from typelibrary import LIBRARY_GUID
 from wineharness import PROBE_EXE, SESSION_FOLDER, TIMEOUT, WineTestCase, end_process, windows_path
 
 SAMPLE_MANIFEST = Path(__file__).resolve().parents[2] / "samples" / "demo" / "manifest.json"
@@ -26,8 +28,7 @@ class RichPackagePrefixTestCase(FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        type_library = cls.session.unix_path("C:\\windows\\system32\\stdole32.tlb").read_bytes()
-        cls.package = write_rich_package(cls.session.folder / "package", type_library)
+        cls.package = write_rich_package(cls.session.folder / "package")
         cls.folders = cls.machine_folders()
 
     def short_path(self, path: str) -> str:
@@ -88,6 +89,19 @@ class RelativeTargetTest(FreshPrefixTestCase):
         self.assertEqual(self.path(program_files + "\\Typo Demo\\a.txt").read_text(), "installed")
         for current in (Path.cwd(), self.path("C:\\windows"), self.path("C:\\windows\\system32")):
             self.assertFalse((current / "%APPFOLDR%").exists(), current)
+
+
+class DamagedTypeLibraryTest(FreshPrefixTestCase):
+    """Wine's loader stops in the debugger on both damaged libraries; the run goes on to the sound one."""
+
+    def test_left_out_while_the_sound_one_after_it_registers(self):
+        package = write_type_library_package(self.session.folder / "package")
+        self.assertEqual(self.install(package), 0)
+        app = app_folder(self.machine_folders().program_files)
+        sound = app + "\\" + SOUND
+        self.assertEqual(server_section(self.path(app + "\\Tessel.log").read_bytes()), [sound])
+        registered = self.key(f"HKCR\\TypeLib\\{{{str(LIBRARY_GUID).upper()}}}\\1.0\\0\\win32")
+        self.assertEqual(registered[""].lower(), sound.lower())
 
 
 class FileInUseTest(RichPackagePrefixTestCase):

@@ -15,6 +15,7 @@ from dataclasses import dataclass
 from datetime import datetime
 from pathlib import Path
 
+import typelibrary
 from hostrun import pack_file
 
 EXPECTED_LOG = Path(__file__).resolve().parents[1] / "e2e-host" / "expected" / "rich-install.log"
@@ -31,10 +32,6 @@ CAPTION = FULL_TITLE + " Setup"
 MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."
 MESSAGE_67 = f"Do you want to continue the installation of {FULL_TITLE}?"
 MESSAGE_70 = "Make sure that the disk is not full or write-protected and that you have the rights needed."
-
-# A type library as the host machine recognises one: its signature and nothing a loader could use.
-SIGNATURE_ONLY_TYPE_LIBRARY = b"MSFT" + bytes(60)
-
 
 def error_question(error: str) -> dict:
     """The engine's question whether to go on after an error (as dialogs.log has it, without the answer)."""
@@ -71,14 +68,14 @@ def _random_bytes(seed: int, count: int) -> bytes:
     return random.Random(seed).randbytes(count)
 
 
-def _files(type_library: bytes) -> dict[str, PackagedFile]:
+def _files() -> dict[str, PackagedFile]:
     files = [
         PackagedFile("%APPFOLDER%", "readme.txt", "2024-03-01T08:00:00", b"Quillwort Notes 2.5.1\r\nRead me.\r\n"),
         # Larger than one 64 KiB piece, so that it is inflated and written in several.
         PackagedFile("%APPFOLDER%", "QuillNotes.exe", "2024-03-14T10:20:30", b"MZ" + _random_bytes(1, 200_000)),
         PackagedFile("%APPFOLDER%", "QuillNotes.hlp", "2024-03-02T11:00:02", b"help " * 300),
         PackagedFile("%APPFOLDER%", "settings.ini", "2024-03-03T12:00:04", b"[view]\r\nzoom=100\r\n"),
-        PackagedFile("%APPFOLDER%", "notes.tlb", "2024-03-04T13:00:06", type_library),
+        PackagedFile("%APPFOLDER%", "notes.tlb", "2024-03-04T13:00:06", typelibrary.sound()),
         PackagedFile("%APPFOLDER%", "Cleanup.exe", "2024-03-05T14:00:08", b"MZ cleanup"),
         PackagedFile("%APPFOLDER%\\Plugins", "viewer.dll", "2024-03-06T15:00:10", b"MZ viewer"),
         PackagedFile("%COMMONFILES%\\Quillwort", "qwcore.dll", "2024-03-07T16:00:12", _random_bytes(2, 5_000)),
@@ -180,9 +177,9 @@ class RichPackage:
         return sum(len(file.content) for file in self.installed_files())
 
 
-def write_rich_package(folder: Path, type_library: bytes = SIGNATURE_ONLY_TYPE_LIBRARY) -> RichPackage:
+def write_rich_package(folder: Path) -> RichPackage:
     """Writes the package and its sources into the folder."""
-    files = _files(type_library)
+    files = _files()
     (folder / "files").mkdir(parents=True, exist_ok=True)
     for file in files.values():
         (folder / "files" / file.name).write_bytes(file.content)

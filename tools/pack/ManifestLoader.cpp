@@ -91,6 +91,11 @@ void LoadUninstallers(const ManifestNode& node, PackageSpec& spec) {
 }
 
 nlohmann::json ParseJson(const std::filesystem::path& manifest) {
+  // A FIFO would block the read for ever; a folder or a device holds no manifest either.
+  std::error_code unknown;  // an unreadable name is left to the open to report
+  const std::filesystem::file_status status = std::filesystem::status(manifest, unknown);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw Exception(manifest.string() + " is not a regular file");
   std::ifstream file(manifest, std::ios::binary);
   if (!file) throw Exception("cannot open " + manifest.string());
   try {

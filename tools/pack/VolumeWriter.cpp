@@ -17,6 +17,17 @@ namespace {
 
 constexpr std::uint64_t kUnlimited = UINT64_MAX;
 
+// The finished volume is renamed over its name, which replaces whatever the name holds: only a
+// regular file may be replaced, never a device, a FIFO or a symbolic link (as root "-o /dev/null"
+// would otherwise swap the system's device for a package). The name itself is looked at, not
+// what a link leads to.
+void RefuseNonRegularTarget(const std::filesystem::path& target) {
+  std::error_code unknown;  // an unreadable name is left to the rename to report
+  const std::filesystem::file_status status = std::filesystem::symlink_status(target, unknown);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw Exception("cannot write " + target.string() + ": it exists and is not a regular file");
+}
+
 std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& finalPath) {
   std::string pattern = finalPath.string() + ".XXXXXX";
   int fd = mkstemp(pattern.data());
@@ -58,6 +69,7 @@ void VolumeWriter::OpenNextVolume() {
   if (current_.is_open()) current_.close();
   auto number = static_cast<std::uint32_t>(volumes_.size() + 1);
   Volume volume{PathOfVolume(packagePath_, number), {}};
+  RefuseNonRegularTarget(volume.finalPath);
   volume.tempPath = CreateTemporaryBeside(volume.finalPath);
   volumes_.push_back(volume);
   current_ = OpenForWriting(volume.tempPath);
@@ -117,6 +129,7 @@ std::vector<std::filesystem::path> VolumeWriter::Commit() {
   if (current_.fail()) throw Exception("cannot write " + volumes_.back().finalPath.string());
   std::vector<std::filesystem::path> written;
   for (Volume& volume : volumes_) {
+    RefuseNonRegularTarget(volume.finalPath);  // it may have changed while the package was written
     std::error_code error;
     std::filesystem::rename(volume.tempPath, volume.finalPath, error);
     if (error) throw Exception("cannot create " + volume.finalPath.string() + ": " + error.message());

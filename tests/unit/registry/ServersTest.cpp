@@ -2,8 +2,10 @@
 
 #include "EngineFixture.h"
 #include "engine/Servers.h"
+#include "folders/Paths.h"
 #include "platform/Errors.h"
 #include "support/MachineFiles.h"
+#include "tests/fixtures/typelib/TypeLibraryFixtures.h"
 
 namespace corvane::test {
 namespace {
@@ -25,7 +27,7 @@ TEST_F(ServersTest, RegistersTypeLibrariesAndServersAndLogsThoseThatRegistered) 
   const std::string typeLibrary = kFolder + "Types.TLB";
   const std::string broken = kFolder + "Broken.tlb";
   const std::string control = kFolder + "Second.ocx";
-  WriteMachineFile(typeLibrary, "MSFT\x02\x00\x01\x00");
+  WriteMachineFile(typeLibrary, ReadMachineFile(SoundTypeLibraryPath()));
   WriteMachineFile(broken, "not a type library");
   context.registerList = {server, typeLibrary, broken, control};
 
@@ -34,6 +36,21 @@ TEST_F(ServersTest, RegistersTypeLibrariesAndServersAndLogsThoseThatRegistered) 
   EXPECT_EQ(ShellRequests(),
             (std::vector<std::string>{RegsvrRequest(server), TypeLibraryRequest(typeLibrary), RegsvrRequest(control)}));
   EXPECT_EQ(parts.LogLines(), (std::vector<std::string>{server, typeLibrary, control, "%%%"}));
+}
+
+TEST_F(ServersTest, DamagedTypeLibrariesAreLeftOut) {
+  std::vector<std::string> damaged = DamagedTypeLibraryPaths();
+  damaged.push_back(NamesCutShortTypeLibraryPath());
+  for (const std::string& fixture : damaged) {
+    const std::string path = kFolder + ExtractFileName(fixture);
+    WriteMachineFile(path, ReadMachineFile(fixture));
+    context.registerList.push_back(path);
+  }
+
+  RegisterServers(context);
+
+  EXPECT_TRUE(ShellRequests().empty());
+  EXPECT_EQ(parts.LogLines(), (std::vector<std::string>{"%%%"}));
 }
 
 TEST_F(ServersTest, ATypeLibraryThatCannotBeRegisteredRaisesTheRuntimesText) {
