@@ -112,7 +112,6 @@ class DataTest(InspectTestCase):
         self.assertIn(f'file {hlp["fileIndex"]} "QuillNotes.hlp": ', problems[0])
         self.assertTrue(result.stdout.endswith(": 1 problem\n"), result.stdout)
 
-<<<<<<< HEAD
     def test_data_beyond_its_size_is_refused_and_an_empty_block_is_an_empty_file(self):
         package = write_hostile_data_package(self.scratch / "package").path
         files = {f["name"]: f["fileIndex"] for f in self.package_json(package)["files"]}
@@ -127,10 +126,7 @@ class DataTest(InspectTestCase):
         self.assertFalse((target / "APPFOLDER/bomb.bin").exists())
         self.assertEqual((target / "APPFOLDER/empty.txt").read_bytes(), b"")
 
-    def test_a_missing_volume_is_an_error_naming_it(self):
-=======
     def test_a_missing_volume_or_a_fifo_in_its_place_is_an_error(self):
->>>>>>> typelib-tools
         (self.scratch / "data.bin").write_bytes(os.urandom(20000))
         package = pack({"product": {"name": "Split"}, "volumeSize": 8192,
                         "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",

@@ -69,17 +69,18 @@ class UpdateTest(FreshPrefixTestCase):
         self.assertNotIn(self.folders.dropped, section(after.log, 1))
         self.assertIn(VERSION_1_ENTRY, section(after.log, 2), "kept through both updates")
 
-    def test_version_1_started_again_warns_and_makes_the_exit_button_default_and_focused_and_the_exit_button_is_default_and_focused(self):
+    def test_version_1_started_again_warns_and_makes_the_exit_button_default_and_focused(self):
         process = self.start_setup(windows_path(self.packages["1"]))
         window = self.probe_found("wait", "--class", "TFormSetup")
         deadline = time.monotonic() + TIMEOUT
-        while not self.controls(window)["BtnExit"]["focused"] and time.monotonic() < deadline:
+        # The notices and the focus come with the startup, after the window is first shown.
+        while not self.startup_done(window) and time.monotonic() < deadline:
             time.sleep(0.2)
             window = self.probe_found("wait", "--class", "TFormSetup")
         time.sleep(1)  # let it paint before the picture is taken
         self.screenshot("update-welcome-older-package")
 
-        texts = [control["text"] for control in window["controls"] if control["visible"]]
+        texts = self.visible_texts(window)
         installed = next(i for i, text in enumerate(texts) if text.endswith(" is already installed on this computer."))
         self.assertIn("Demo 2.1", texts[installed])
         self.assertEqual(texts[installed + 1:installed + 3], [
@@ -91,6 +92,15 @@ class UpdateTest(FreshPrefixTestCase):
         self.assertTrue(buttons["BtnExit"]["focused"])
         self.probe_found("click", "--name", "BtnExit")
         self.assertEqual(process.wait(TIMEOUT), 0)
+
+    @classmethod
+    def startup_done(cls, window: dict) -> bool:
+        return cls.controls(window)["BtnExit"]["focused"] and any(
+            text.endswith(" is already installed on this computer.") for text in cls.visible_texts(window))
+
+    @staticmethod
+    def visible_texts(window: dict) -> list:
+        return [control["text"] for control in window["controls"] if control["visible"]]
 
     @staticmethod
     def controls(window: dict) -> dict:
