@@ -1,6 +1,11 @@
 #include "engine/InstallLog.h"
 
+#include <chrono>
+#include <cstdio>
+
+#include "folders/Paths.h"
 #include "platform/SystemErrors.h"
+#include "platform/Text.h"
 
 namespace corvane {
 namespace {
@@ -19,17 +24,49 @@ void CheckReplaceable(const std::string& path) {
     FailWithLastError();
 }
 
+constexpr const char* kUnfinishedSuffix = ".tmp";
+
+std::string Hex(unsigned number) {
+  char digits[12];
+  std::snprintf(digits, sizeof digits, "%X", number);
+  return digits;
+}
+
+bool IsUnfinishedLogOf(const std::string& name, const std::string& logName) {
+  const std::string lowerName = platform::AnsiLowerCase(name);
+  const std::string prefix = platform::AnsiLowerCase(logName) + ".";
+  return lowerName.size() > prefix.size() + 4 && lowerName.starts_with(prefix) && lowerName.ends_with(kUnfinishedSuffix);
+}
+
+// Created exclusively, numbered from the clock as temporary names are, so that a name another run
+// just gave up is not taken again at once.
+platform::File CreateUnfinishedLog(const std::string& logPath, std::string& unfinishedPath) {
+  auto number = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (;; ++number) {
+    unfinishedPath = logPath + "." + Hex(number) + kUnfinishedSuffix;
+    std::optional<platform::File> file = platform::File::TryOpen(unfinishedPath, platform::File::Access::Write,
+                                                                 platform::File::Disposition::CreateNew);
+    if (file) return std::move(*file);
+    if (platform::LastError() != platform::errFileExists) FailWithLastError();
+  }
+}
+
 }  // namespace
 
-std::string UnfinishedLogPath(const std::string& logPath) { return logPath + ".tmp"; }
+void RemoveUnfinishedLogs(const std::string& logPath) {
+  const std::string folder = ExtractFilePath(logPath);
+  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder))
+    if (!entry.isDirectory && IsUnfinishedLogOf(entry.name, ExtractFileName(logPath)))
+      platform::RemoveFile(folder + entry.name);
+}
 
 TInstallLog::~TInstallLog() { Discard(); }
 
 void TInstallLog::Create(const std::string& path) {
   Discard();
   CheckReplaceable(path);
-  file_ = platform::File::Open(UnfinishedLogPath(path), platform::File::Access::Write,
-                               platform::File::Disposition::CreateAlways);
+  RemoveUnfinishedLogs(path);
+  file_ = CreateUnfinishedLog(path, unfinishedPath_);
   path_ = path;
   buffer_.clear();
   failure_.reset();
@@ -63,7 +100,7 @@ void TInstallLog::Close() {
     Flush();
     file_.FlushToDisk();
     file_.Close();
-    if (!platform::MoveFileWithFlags(UnfinishedLogPath(path_), path_,
+    if (!platform::MoveFileWithFlags(unfinishedPath_, path_,
                                      platform::moveReplaceExisting | platform::moveWriteThrough))
       FailWithLastError();
   } catch (...) {
@@ -76,7 +113,7 @@ void TInstallLog::Close() {
 void TInstallLog::Discard() {
   if (path_.empty()) return;
   file_.Close();
-  platform::RemoveFile(UnfinishedLogPath(path_));
+  platform::RemoveFile(unfinishedPath_);
   path_.clear();
 }
 

@@ -12,9 +12,10 @@
 
 namespace corvane {
 
-// Where the log is written until it is complete. No log name (Tessel.log, Tessel2.log ...) takes
-// this form, so it is never chosen or read as a log.
-std::string UnfinishedLogPath(const std::string& logPath);
+// Removes the unfinished logs of this log that runs before left ("Tessel.log.<hex>.tmp"); one that
+// a run going on holds open stays, as the system refuses to remove it. No log name (Tessel.log,
+// Tessel2.log ...) takes that form, so an unfinished log is never chosen or read as a log.
+void RemoveUnfinishedLogs(const std::string& logPath);
 
 class TInstallLog {
  public:
@@ -24,8 +25,9 @@ class TInstallLog {
   // A log that was never closed is left unfinished: removed, the earlier one kept.
   ~TInstallLog();
 
-  // Starts the unfinished log, replacing one that a run before left. Fails, as creating the log
-  // itself would, when an existing log cannot be replaced.
+  // Starts an unfinished log of its own name, so that two runs at once never write into one file,
+  // after removing those that runs before left. Fails, as creating the log itself would, when an
+  // existing log cannot be replaced.
   void Create(const std::string& path);
   void WriteLine(const std::string& line);
   void WriteNumber(std::int64_t number);
@@ -42,6 +44,7 @@ class TInstallLog {
 
   platform::File file_;
   std::string path_;
+  std::string unfinishedPath_;
   std::string buffer_;
   std::optional<EInOutError> failure_;
 };

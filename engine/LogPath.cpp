@@ -37,7 +37,7 @@ void ChooseLogPath(TInstallationContext& context, const std::string& previousLog
 
 void RemoveReplacedLog(const TInstallationContext& context) {
   if (context.replacedLogPath.empty()) return;
-  DeleteFileOrAtRestart(context.systemFolders, UnfinishedLogPath(context.replacedLogPath));
+  RemoveUnfinishedLogs(context.replacedLogPath);
   DeleteFileOrAtRestart(context.systemFolders, context.replacedLogPath);
 }
 

@@ -61,6 +61,7 @@ TEST_F(InstallLogTest, TheEarlierLogStaysWholeUntilTheNewOneIsClosed) {
     expected += FileLine(number) + "\r\n";
   }
   EXPECT_TRUE(test::ReadMachineFile(kLog) == kEarlierLog) << "the earlier log is whole";
+  EXPECT_EQ(FolderNames().size(), 2u) << "the log and the unfinished one";
 
   log.Close();
   EXPECT_TRUE(test::ReadMachineFile(kLog) == expected);
@@ -88,13 +89,32 @@ TEST_F(InstallLogOnAFullDisk, AfterAFailedWriteTheLogIsDroppedAndTheEarlierOneKe
   ExpectOnlyTheEarlierLog();
 }
 
-TEST_F(InstallLogTest, AnUnfinishedLogThatARunLeftIsReplaced) {
-  test::WriteMachineFile(UnfinishedLogPath(kLog), "; earlier log\r\n1\r\nC:\\Pe");
+TEST_F(InstallLogTest, UnfinishedLogsThatRunsLeftAreRemoved) {
+  test::WriteMachineFile(kLog + ".1F.tmp", "; earlier log\r\n1\r\nC:\\Pe");
+  test::WriteMachineFile(kLog + ".2A.TMP", "");
+  test::WriteMachineFile(std::string(kFolder) + "\\Tessel2.log.3.tmp", "another log's, left to its own next run");
   TInstallLog log;
   log.Create(kLog);
   log.WriteLine("new");
   log.Close();
   EXPECT_EQ(test::ReadMachineFile(kLog), "new\r\n");
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"Tessel.log", "Tessel2.log.3.tmp"}));
+}
+
+// Two runs at once: each writes a file of its own, and the log is whichever completed last.
+TEST_F(InstallLogTest, TwoLogsWrittenAtOnceEachStayWhole) {
+  TInstallLog first, second;
+  first.Create(kLog);
+  second.Create(kLog);
+  std::string secondLines;
+  for (int number = 0; number < kManyLines; ++number) {
+    first.WriteLine("first " + FileLine(number));
+    second.WriteLine("second " + FileLine(number));
+    secondLines += "second " + FileLine(number) + "\r\n";
+  }
+  first.Close();
+  second.Close();
+  EXPECT_TRUE(test::ReadMachineFile(kLog) == secondLines) << "the second log, whole";
   EXPECT_EQ(FolderNames(), std::vector<std::string>{"Tessel.log"});
 }
 
