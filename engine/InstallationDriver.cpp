@@ -1,5 +1,7 @@
 #include "engine/InstallationDriver.h"
 
+#include <optional>
+
 #include "engine/FileTypes.h"
 #include "engine/ForceFolder.h"
 #include "engine/InstallFile.h"
@@ -162,7 +164,8 @@ void RunFilePhase(TInstallationContext& context, std::uint64_t requiredTotal) {
       [&] { sharedFiles.Close(); });
 }
 
-void RunRegistryPhase(TInstallationContext& context, std::uint64_t requiredTotal) {
+void RunRegistryPhase(TInstallationContext& context, std::uint64_t requiredTotal,
+                      std::optional<TUninstallRegistration>& registration) {
   RunGuardedPhase(
       context,
       [&] {
@@ -172,12 +175,20 @@ void RunRegistryPhase(TInstallationContext& context, std::uint64_t requiredTotal
           gauge.SetMaximum(static_cast<std::int64_t>(script.size()));
           RunRegistryScript(context, gauge);
         }
-        RegisterUninstall(context, requiredTotal);
-        RemoveReplacedLog(context);
+        registration.emplace(context, requiredTotal);
         for (const std::string& entry : context.registryEntries) context.log.WriteLine(entry);
         context.log.WriteSectionEnd();
       },
       [] {});
+}
+
+// The log takes the earlier one's place only complete, and the registry names it only then; the
+// earlier log in another folder goes last, once nothing names it.
+void FinishLog(TInstallationContext& context, const std::optional<TUninstallRegistration>& registration) {
+  context.log.Close();
+  if (!registration) return;
+  registration->Write();
+  RemoveReplacedLog(context);
 }
 
 void RunPhases(TInstallationContext& context, const TSpecialFolders& specialFolders) {
@@ -186,17 +197,18 @@ void RunPhases(TInstallationContext& context, const TSpecialFolders& specialFold
   AddUninstallerAndItsShortcut(context);
   ForceFolder(context.messages, context.applicationFolder);
   context.log.Create(context.logPath);
+  std::optional<TUninstallRegistration> registration;
   try {
     WriteLogHeader(context, specialFolders);
     RunFilePhase(context, requiredTotal);
-    RunRegistryPhase(context, requiredTotal);
+    RunRegistryPhase(context, requiredTotal, registration);
     RunGuardedPhase(context, [&] { RegisterFileTypes(context); }, [] {});
     RegisterServers(context);
   } catch (...) {
-    context.log.Close();
+    FinishLog(context, registration);
     throw;
   }
-  context.log.Close();
+  FinishLog(context, registration);
 }
 
 void ShowFatalError(const TInstallationContext& context, const std::string& errorText) {

@@ -1,5 +1,6 @@
 #include "engine/LogPath.h"
 
+#include "engine/InstallLog.h"
 #include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"
 #include "platform/Files.h"
@@ -35,7 +36,9 @@ void ChooseLogPath(TInstallationContext& context, const std::string& previousLog
 }
 
 void RemoveReplacedLog(const TInstallationContext& context) {
-  if (!context.replacedLogPath.empty()) DeleteFileOrAtRestart(context.systemFolders, context.replacedLogPath);
+  if (context.replacedLogPath.empty()) return;
+  RemoveUnfinishedLogs(context.replacedLogPath);
+  DeleteFileOrAtRestart(context.systemFolders, context.replacedLogPath);
 }
 
 }  // namespace corvane

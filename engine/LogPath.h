@@ -14,9 +14,10 @@ namespace corvane {
 // context's replaced log.
 void ChooseLogPath(TInstallationContext& context, const std::string& previousLogPath);
 
-// Deletes the replaced log, or schedules that for the next start. Run once the new log's path is
-// registered: until then the registry names the earlier log, and a run that ends before must leave
-// it in place, or nothing would record what the earlier installation holds.
+// Deletes the replaced log, or schedules that for the next start, and the unfinished ones that runs
+// killed there left. Run once the new log's path is registered: until then the registry names the
+// earlier log, and a run that ends before must leave it in place, or nothing would record what the
+// earlier installation holds.
 void RemoveReplacedLog(const TInstallationContext& context);
 
 }  // namespace corvane

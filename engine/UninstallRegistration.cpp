@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "engine/RegistryKey.h"
 #include "engine/UninstallerItem.h"
@@ -15,26 +17,23 @@ namespace {
 constexpr const char* kLogPathsKey = "Software\\Brindle\\Hathel";
 constexpr const char* kUninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
-// A key below HKEY_LOCAL_MACHINE, created when missing, whose every value is entered in the
-// registry entries as "HKEY_LOCAL_MACHINE\<key>", a tab and the value name.
-class TRecordedKey {
+// A key below HKEY_LOCAL_MACHINE whose every value is entered in the registry entries as
+// "HKEY_LOCAL_MACHINE\<key>", a tab and the value name.
+class TPlannedKey {
  public:
-  TRecordedKey(const std::string& subKey, TSortedStrings& entries)
-      : key_(TRegistryKey::Create(platform::hkeyLocalMachine, subKey)),
-        entryPrefix_("HKEY_LOCAL_MACHINE\\" + subKey + "\t"),
-        entries_(entries) {}
+  TPlannedKey(TUninstallRegistration::TKey& key, TSortedStrings& entries)
+      : key_(key), entryPrefix_("HKEY_LOCAL_MACHINE\\" + key.subKey + "\t"), entries_(entries) {}
 
-  void SetString(const std::string& name, const std::string& value) {
-    key_.SetString(name, value);
-    entries_.insert(entryPrefix_ + name);
-  }
-  void SetDword(const std::string& name, std::uint32_t value) {
-    key_.SetDWord(name, value);
-    entries_.insert(entryPrefix_ + name);
-  }
+  void SetString(const std::string& name, const std::string& value) { Add(name, value); }
+  void SetDword(const std::string& name, std::uint32_t value) { Add(name, value); }
 
  private:
-  TRegistryKey key_;
+  void Add(const std::string& name, std::variant<std::string, std::uint32_t> data) {
+    key_.values.push_back({name, std::move(data)});
+    entries_.insert(entryPrefix_ + name);
+  }
+
+  TUninstallRegistration::TKey& key_;
   std::string entryPrefix_;
   TSortedStrings& entries_;
 };
@@ -79,7 +78,7 @@ std::optional<std::string> FirstAddress(const std::string& preferred, const std:
   return std::nullopt;
 }
 
-void WriteVersionValues(TRecordedKey& key, const std::string& version) {
+void PlanVersionValues(TPlannedKey& key, const std::string& version) {
   if (version.empty()) return;
   key.SetString("DisplayVersion", version);
   if (const auto parts = SplitVersionParts(version)) {
@@ -88,7 +87,7 @@ void WriteVersionValues(TRecordedKey& key, const std::string& version) {
   }
 }
 
-void WriteWebValues(TRecordedKey& key, const TProductIdentity& product) {
+void PlanWebValues(TPlannedKey& key, const TProductIdentity& product) {
   const auto help = FirstAddress(product.productWebAddress, product.companyWebAddress);
   if (!help) return;
   key.SetString("HelpLink", *help);
@@ -96,9 +95,8 @@ void WriteWebValues(TRecordedKey& key, const TProductIdentity& product) {
   key.SetString("URLInfoAbout", *FirstAddress(product.companyWebAddress, product.productWebAddress));
 }
 
-void WriteUninstallEntry(TInstallationContext& context, std::uint64_t requiredTotal) {
+void PlanUninstallEntry(TPlannedKey& key, const TInstallationContext& context, std::uint64_t requiredTotal) {
   const TProductIdentity& product = context.product;
-  TRecordedKey key(kUninstallKeys + product.productName, context.registryEntries);
   key.SetString("DisplayName", product.texts.fullProductTitle);
   if (const auto icon = DisplayIcon(context)) key.SetString("DisplayIcon", *icon);
   key.SetString("UninstallString", UninstallString(context));
@@ -107,16 +105,35 @@ void WriteUninstallEntry(TInstallationContext& context, std::uint64_t requiredTo
   key.SetDword("EstimatedSize", KibiBytes(requiredTotal));
   key.SetString("InstallDate", TodayAsDigits());
   key.SetString("InstallLocation", context.expander.ExpandLeadingPlaceholder("%APPFOLDER%").text);
-  WriteVersionValues(key, product.version);
+  PlanVersionValues(key, product.version);
   if (!product.company.empty()) key.SetString("Publisher", product.company);
-  WriteWebValues(key, product);
+  PlanWebValues(key, product);
+}
+
+void WriteValue(const TRegistryKey& key, const TUninstallRegistration::TValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value.data))
+    key.SetString(value.name, *text);
+  else
+    key.SetDWord(value.name, std::get<std::uint32_t>(value.data));
 }
 
 }  // namespace
 
-void RegisterUninstall(TInstallationContext& context, std::uint64_t requiredTotal) {
-  TRecordedKey(kLogPathsKey, context.registryEntries).SetString(context.product.productName, context.logPath);
-  if (IsSingleKeyName(context.product.productName)) WriteUninstallEntry(context, requiredTotal);
+TUninstallRegistration::TUninstallRegistration(TInstallationContext& context, std::uint64_t requiredTotal) {
+  const std::string& productName = context.product.productName;
+  keys_.push_back({kLogPathsKey, {}});
+  TPlannedKey(keys_.back(), context.registryEntries).SetString(productName, context.logPath);
+  if (!IsSingleKeyName(productName)) return;
+  keys_.push_back({kUninstallKeys + productName, {}});
+  TPlannedKey uninstallKey(keys_.back(), context.registryEntries);
+  PlanUninstallEntry(uninstallKey, context, requiredTotal);
+}
+
+void TUninstallRegistration::Write() const {
+  for (const TKey& planned : keys_) {
+    const TRegistryKey key = TRegistryKey::Create(platform::hkeyLocalMachine, planned.subKey);
+    for (const TValue& value : planned.values) WriteValue(key, value);
+  }
 }
 
 }  // namespace corvane

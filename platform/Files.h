@@ -26,6 +26,7 @@ enum MoveFlag : std::uint32_t {
   moveReplaceExisting = 0x1,
   moveCopyAllowed = 0x2,
   moveDelayUntilReboot = 0x4,
+  moveWriteThrough = 0x8,  // returns only once the move is on the disk
 };
 
 // A point in time as Windows keeps it: 100-nanosecond intervals since 1 January 1601, UTC.
@@ -87,6 +88,8 @@ class File {
   void ReadExact(void* buffer, std::size_t count);
   // Writes all bytes; a full disk or any other failure raises EInOutError.
   void Write(const void* buffer, std::size_t count);
+  // FlushFileBuffers: what was written reaches the disk before this returns.
+  void FlushToDisk();
   void Seek(std::int64_t position);
   std::int64_t Position() const;
   std::int64_t Size() const;

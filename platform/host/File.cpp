@@ -197,6 +197,10 @@ void File::Write(const void* buffer, std::size_t count) {
   }
 }
 
+void File::FlushToDisk() {
+  if (::fsync(Descriptor(handle_)) != 0) Fail(ErrorFromErrno(errno));
+}
+
 void File::Seek(std::int64_t position) {
   if (position < 0) Fail(errInvalidParameter);
   Opened(handle_).position = position;

@@ -39,6 +39,21 @@ std::string TempFileName(const std::string& folder, const std::string& prefix, u
   return folder + (separated ? "" : "\\") + prefix.substr(0, 3) + unique + ".tmp";
 }
 
+std::uint32_t SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int failure = descriptor < 0 || ::fsync(descriptor) != 0 ? errno : 0;
+  if (descriptor >= 0) ::close(descriptor);
+  return failure ? ErrorFromErrno(failure) : errSuccess;
+}
+
+// A rename lasts through a power loss only once the folders it changed are on the disk.
+std::uint32_t SyncFoldersOf(const std::string& from, const std::string& to) {
+  const std::filesystem::path source = std::filesystem::path(Resolve(from).linuxPath).parent_path();
+  const std::filesystem::path target = std::filesystem::path(Resolve(to).linuxPath).parent_path();
+  if (const auto error = SyncFolder(target)) return error;
+  return source == target ? errSuccess : SyncFolder(source);
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -92,7 +107,9 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExist
 bool MoveFileWithFlags(const std::string& from, const std::string& to, std::uint32_t flags) {
   if (flags & moveDelayUntilReboot) return Report(ScheduleMove(from, to, flags));
   if (to.empty()) return Report(errInvalidParameter);
-  return Report(MoveNow(CurrentMachine(), from, to, flags & moveReplaceExisting, flags & moveCopyAllowed));
+  const std::uint32_t error = MoveNow(CurrentMachine(), from, to, flags & moveReplaceExisting, flags & moveCopyAllowed);
+  if (error || !(flags & moveWriteThrough)) return Report(error);
+  return Report(SyncFoldersOf(from, to));
 }
 
 std::vector<DirectoryEntry> ListDirectory(const std::string& path) {

@@ -116,6 +116,10 @@ void File::Write(const void* buffer, std::size_t count) {
   if (written != count) Fail(ERROR_DISK_FULL);
 }
 
+void File::FlushToDisk() {
+  if (!FlushFileBuffers(AsHandle(handle_))) FailWithLastError();
+}
+
 void File::Seek(std::int64_t position) {
   LARGE_INTEGER distance;
   distance.QuadPart = position;

@@ -187,6 +187,20 @@ TEST_F(FilesContract, ImmediateMoves) {
   EXPECT_EQ(ErrorOf(MoveFileWithFlags(Path("absent.txt"), Path("d.txt"), 0)), errFileNotFound);
 }
 
+// How a finished file takes an earlier one's place so that it lasts through a power loss.
+TEST_F(FilesContract, AFileFlushedToDiskReplacesAnotherWritingThrough) {
+  WriteFile(Path("earlier.log"), "earlier");
+  {
+    File file = File::Open(Path("new.log.tmp"), File::Access::Write, File::Disposition::CreateNew);
+    file.Write("new", 3);
+    file.FlushToDisk();
+  }
+  ASSERT_TRUE(MoveFileWithFlags(Path("new.log.tmp"), Path("earlier.log"), moveReplaceExisting | moveWriteThrough))
+      << LastError();
+  EXPECT_EQ(ReadFile(Path("earlier.log")), "new");
+  EXPECT_FALSE(FileExists(Path("new.log.tmp")));
+}
+
 // PendingFileRenameOperations holds pairs; the ones this test added are taken out again.
 class DelayedMoves : public FilesContract {
  protected:

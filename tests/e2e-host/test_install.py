@@ -10,7 +10,8 @@ from datetime import datetime, timezone
 from pathlib import Path
 
 from hostiledata import STORED_SIZE, error_question_after, write_hostile_data_package
-from hostrun import HostTestCase, Machine
+from hostrun import HostTestCase, Machine, pack
+from logformat import parse_log
 from richchecks import RichInstallationChecks, assert_log_text
 from richpackage import (FULL_TITLE, LOG_PATHS_KEY, MESSAGE_70, PENDING_RENAMES_KEY, PRODUCT_NAME, SHARED_DLLS_KEY,
                          UNINSTALL_KEY, RichPackage, expected_log, expected_shared_counts, expected_shell_requests,
@@ -278,6 +279,36 @@ class HostileDataTest(HostTestCase):
         self.assertLessEqual(self.machine.path(package.target(program_files, "bomb.bin")).stat().st_size, STORED_SIZE)
         self.assertEqual(self.machine.path(package.target(program_files, "after.txt")).read_bytes(),
                          b"installed after the others")
+
+
+class SmallPackageLogTest(HostTestCase):
+    """The files section of a product "Small" with one component, which installs these files into its folder."""
+
+    APP = "C:\\Program Files\\Small"
+    UNINSTALLER = "C:\\Windows\\UnTesselV.exe"
+
+    def install_small(self, names: list[str], selected: bool = True) -> list[str]:
+        for name in names:
+            (self.scratch / name).write_bytes(b"content of " + name.encode())
+        package = pack({"product": {"name": "Small", "version": "1"},
+                        "components": [{"name": "Main", "selected": selected, "folders": [
+                            {"name": "%APPFOLDER%", "files": [{"source": name} for name in names]}]}]}, self.scratch)
+        result = self.machine.run(str(package), "/silent")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return parse_log(self.machine.path(self.APP + "\\Tessel.log").read_bytes()).files
+
+    def test_a_help_file_in_capitals_is_followed_by_its_help_index(self):
+        self.assertEqual(self.install_small(["GUIDE.HLP", "notes.txt"]),
+                         [self.UNINSTALLER, self.APP + "\\GUIDE.HLP", self.APP + "\\GUIDE.gid", self.APP + "\\notes.txt"])
+
+    def test_without_a_selected_component_only_the_uninstaller_is_installed_and_registered(self):
+        self.assertEqual(self.install_small(["notes.txt"], selected=False), [self.UNINSTALLER])
+        self.assertFalse(self.machine.path(self.APP + "\\notes.txt").exists())
+        self.assertTrue(self.machine.path(self.UNINSTALLER).exists())
+        registry = self.machine.registry()
+        self.assertEqual(registry.key(LOG_PATHS_KEY)["Small"], self.APP + "\\Tessel.log")
+        uninstall = registry.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Small")
+        self.assertEqual(uninstall["UninstallString"], self.UNINSTALLER + " \"" + self.APP + "\\Tessel.log\"")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 import os
 import unittest
 
-from hostrun import HostTestCase, pack
+from hostrun import HostTestCase, Machine, pack
 
 OPEN_FAILED = "The system cannot open the device or file specified."
 NO_PURPOSE = ("This executable is part of an installation program and serves no purpose on its own.\r"
@@ -66,6 +66,19 @@ class HeaderTest(HostTestCase):
                 result = self.machine.run(*arguments)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(self.machine.dialogs(), [])
+
+    def test_the_silent_switch_in_any_case_installs(self):
+        package = self.package()
+        # Without the switch the wizard opens; nobody presses its install button.
+        for name, arguments, installs in (("upper case", ["/SILENT"], True), ("mixed case", ["/Silent"], True),
+                                          ("wizard", [], False)):
+            with self.subTest(name):
+                self.machine = Machine(self.scratch / name.replace(" ", "_"))
+                result = self.machine.run(str(package), *arguments)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                readme = self.machine.path("C:\\Program Files\\Demo\\readme.txt")
+                self.assertEqual(readme.read_text() if readme.exists() else None, "hello" if installs else None)
+                self.assertEqual(self.machine.path("C:\\Program Files\\Demo\\Tessel.log").exists(), installs)
 
     def test_damaged_header_is_reported_and_ends_with_code_1(self):
         package = self.package()

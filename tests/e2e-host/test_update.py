@@ -73,6 +73,16 @@ class UpdateTest(UpdateTestCase):
         self.assertIn(VERSION_1_ENTRY, lines)
         self.assertEqual(lines[lines.index("1") + 1], "Demo 2")
 
+    def test_a_file_now_kept_at_uninstall_is_neither_removed_as_obsolete_nor_logged(self):
+        kept = FOLDERS.installed("a.txt")
+        self.install_version("1", VERSION_1_RELEASE, remove_obsolete=True)
+        self.assertIn(kept, self.log_lines())
+        self.install(write_package(self.scratch / "packages", "2", VERSION_2_RELEASE, remove_obsolete=True,
+                                   kept=("a.txt",)))
+        self.assertEqual(self.machine.path(kept).read_bytes(), SOURCES["a.txt"])
+        self.assertNotIn(kept, section(self.log_lines(), 1))
+        self.assertIn(FOLDERS.installed("demo.exe"), section(self.log_lines(), 1))
+
     def test_a_dropped_file_in_use_is_deleted_at_the_next_start(self):
         lines = self.update(remove_obsolete=True, in_use=(FOLDERS.dropped,))
         self.assertTrue(self.machine.path(FOLDERS.dropped).exists())

@@ -6,6 +6,7 @@ import time
 from dataclasses import dataclass
 
 from freshprefix import FreshPrefixTestCase
+from logformat import parse_log
 from richpackage import LOG_PATHS_KEY
 from updatepackage import (PRODUCT_NAME, VERSION_1_ENTRY, VERSION_1_RELEASE, VERSION_2_COMPONENT_LINES,
                            VERSION_2_RELEASE, UpdateFolders, components, section, write_package)
@@ -21,6 +22,7 @@ class AfterRun:
     log_path: str
     log: list[str]
     existing: frozenset[str]  # which of the paths the tests look at exist
+    temporary: frozenset[str]  # the names of temporary files beside the log
 
 
 class UpdateTest(FreshPrefixTestCase):
@@ -38,14 +40,25 @@ class UpdateTest(FreshPrefixTestCase):
     @classmethod
     def look_after(cls, exit_code: int) -> AfterRun:
         log_path = (cls.key(LOG_PATHS_KEY) or {}).get(PRODUCT_NAME, "")
-        log = cls.session.unix_path(log_path).read_bytes().decode("cp1252").split("\r\n") if log_path else []
+        log_file = cls.session.unix_path(log_path) if log_path else None
+        log = log_file.read_bytes().decode("cp1252").split("\r\n") if log_file else []
+        temporary = frozenset(path.name for path in log_file.parent.iterdir()
+                              if path.suffix.lower() == ".tmp") if log_file else frozenset()
         watched = [cls.folders.dropped, cls.folders.app + "\\old", cls.folders.renamed_app,
                    cls.folders.installed("s.txt"), cls.folders.installed("t.txt"), cls.folders.installed("e.txt")]
         return AfterRun(exit_code, log_path, log,
-                        frozenset(path for path in watched if cls.session.unix_path(path).exists()))
+                        frozenset(path for path in watched if cls.session.unix_path(path).exists()), temporary)
 
     def test_every_run_ends_with_code_0(self):
         self.assertEqual([self.after[version].exit_code for version, _, _ in RUNS], [0, 0, 0])
+
+    def test_each_log_replaces_the_one_before_whole_and_leaves_no_temporary_file(self):
+        for version, _, _ in RUNS:
+            with self.subTest(version):
+                after = self.after[version]
+                self.assertEqual(after.log_path, self.folders.log)
+                self.assertEqual(parse_log("\r\n".join(after.log).encode("cp1252")).title, "Demo " + version)
+                self.assertEqual(after.temporary, frozenset())
 
     def test_version_2_takes_over_the_folder_and_the_selections_of_version_1(self):
         after = self.after["2"]

@@ -50,12 +50,13 @@ class UpdateFolders:
         return self.app + "\\" + name
 
 
-def manifest(version: str, release_date: str, remove_obsolete: bool) -> dict:
-    """Version "1", or any later version: version 2's contents."""
+def manifest(version: str, release_date: str, remove_obsolete: bool, kept: tuple[str, ...] = ()) -> dict:
+    """Version "1", or any later version: version 2's contents. The files named in `kept` are left at
+    uninstall."""
     first = version == "1"
     return {"product": {"name": PRODUCT_NAME, "version": version, "releaseDate": release_date},
             "folders": {"app": "%PROGRAMFILES%\\Demo" if first else "%PROGRAMFILES%\\Demo Suite"},
-            "components": _components(first), "registry": _VERSION_1_REGISTRY if first else [],
+            "components": _components(first, kept), "registry": _VERSION_1_REGISTRY if first else [],
             "fileTypes": _file_types(first), "update": {"removeObsolete": remove_obsolete}}
 
 
@@ -63,12 +64,12 @@ _VERSION_1_REGISTRY = [{"root": "HKEY_CURRENT_USER", "keys": [{"name": "Software
     {"name": "Demo1", "values": [{"name": "Setting", "text": "on"}]}]}]}]
 
 
-def _folder(name: str, *files: str) -> dict:
-    return {"name": name, "files": [{"source": file} for file in files]}
+def _folder(name: str, *files: str, kept: tuple[str, ...] = ()) -> dict:
+    return {"name": name, "files": [{"source": file, "keep": file in kept} for file in files]}
 
 
-def _components(first: bool) -> list[dict]:
-    main = [_folder("%APPFOLDER%", "a.txt", "demo.exe")]
+def _components(first: bool, kept: tuple[str, ...]) -> list[dict]:
+    main = [_folder("%APPFOLDER%", "a.txt", "demo.exe", kept=kept)]
     if first:
         main.append(_folder("%APPFOLDER%\\old", "c.txt"))
     components = [{"name": "Main", "selectable": False, "folders": main},
@@ -89,13 +90,14 @@ def _file_types(first: bool) -> list[dict]:
             {"extension": ".dmx", "description": "Demo extra", "verbs": [open_verb]}]
 
 
-def write_package(folder: Path, version: str, release_date: str, remove_obsolete: bool) -> Path:
+def write_package(folder: Path, version: str, release_date: str, remove_obsolete: bool,
+                  kept: tuple[str, ...] = ()) -> Path:
     """Writes the package of a version, and the sources it needs, into the folder."""
     folder.mkdir(parents=True, exist_ok=True)
     for name, content in SOURCES.items():
         (folder / name).write_bytes(content)
     manifest_path = folder / f"Demo{version}.json"
-    manifest_path.write_text(json.dumps(manifest(version, release_date, remove_obsolete)), encoding="utf-8")
+    manifest_path.write_text(json.dumps(manifest(version, release_date, remove_obsolete, kept)), encoding="utf-8")
     return pack_file(manifest_path, folder / f"Demo{version}.exe")
 
 

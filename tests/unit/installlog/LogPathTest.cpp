@@ -27,7 +27,7 @@ TEST_F(LogPathTest, AReinstallationIntoTheSameFolderKeepsItsLog) {
   PlaceFile(previous, "old log");
   ChooseLogPath(context, previous);
   EXPECT_EQ(context.logPath, previous);
-  EXPECT_TRUE(platform::FileExists(previous)) << "overwritten when the log is created, not before";
+  EXPECT_TRUE(platform::FileExists(previous)) << "replaced when the new log is complete, not before";
   RemoveReplacedLog(context);
   EXPECT_TRUE(platform::FileExists(previous));
 }

@@ -97,7 +97,10 @@ TEST_F(UninstallRegistrationTest, WritesEveryValueUnderTheMachineKeyAndEntersEac
   AddDesktopShortcut(kProgramFile, kNoFileIndex, 2);
   context.registryEntries.insert("HKEY_CURRENT_USER\\Software\\Orchard\t*");
 
-  RegisterUninstall(context, 5'000'000);
+  const TUninstallRegistration registration(context, 5'000'000);
+  EXPECT_TRUE(ValuesOf(kLogPathsKey).empty() && ValuesOf(kUninstallKey).empty())
+      << "nothing is written before the log it names is in place";
+  registration.Write();
 
   EXPECT_EQ(ValuesOf(kLogPathsKey), (Values{{"Pear Writer", kLogPath}}));
   EXPECT_EQ(ValuesOf(kUninstallKey), (Values{
@@ -132,7 +135,7 @@ TEST_F(UninstallRegistrationTest, WritesEveryValueUnderTheMachineKeyAndEntersEac
 
 TEST_F(UninstallRegistrationTest, OnOlderWindowsTheClassicUninstallerIsRegistered) {
   PrepareRun({{"version=10.0", "version=5.1"}});
-  RegisterUninstall(context, 0);
+  TUninstallRegistration(context, 0).Write();
   EXPECT_EQ(UninstallValue("UninstallString"), "C:\\Windows\\UnTessel.exe \"" + kLogPath + "\"");
 }
 
@@ -150,7 +153,7 @@ TEST_F(UninstallRegistrationTest, VersionParts) {
     SCOPED_TRACE(c.version);
     PrepareRun();
     SetProduct("Orchard Soft", "", "Pear Writer", "", c.version);
-    RegisterUninstall(context, 0);
+    TUninstallRegistration(context, 0).Write();
     EXPECT_EQ(UninstallValue("DisplayVersion"), c.version);
     EXPECT_EQ(UninstallValue("VersionMajor"), c.major ? std::optional<std::string>(c.major) : std::nullopt);
     EXPECT_EQ(UninstallValue("VersionMinor"), c.minor ? std::optional<std::string>(c.minor) : std::nullopt);
@@ -159,7 +162,7 @@ TEST_F(UninstallRegistrationTest, VersionParts) {
 
 TEST_F(UninstallRegistrationTest, WithoutVersionOrCompanyTheirValuesAreLeftOut) {
   SetProduct("", "", "Pear Writer", "", "");
-  RegisterUninstall(context, 0);
+  TUninstallRegistration(context, 0).Write();
   EXPECT_EQ(UninstallValue("DisplayName"), "Pear Writer");
   for (const char* name : {"DisplayVersion", "VersionMajor", "VersionMinor", "Publisher", "HelpLink"}) {
     EXPECT_EQ(UninstallValue(name), std::nullopt) << name;
@@ -173,7 +176,7 @@ TEST_F(UninstallRegistrationTest, EstimatedSizeCountsWholeKibibytes) {
   for (const auto& [bytes, expected] : cases) {
     SCOPED_TRACE(bytes);
     PrepareRun();
-    RegisterUninstall(context, bytes);
+    TUninstallRegistration(context, bytes).Write();
     EXPECT_EQ(UninstallValue("EstimatedSize"), expected);
   }
 }
@@ -196,7 +199,7 @@ TEST_F(UninstallRegistrationTest, WebAddressesStandInForEachOther) {
     SCOPED_TRACE(std::string(c.company) + " / " + c.product);
     PrepareRun();
     SetProduct("Orchard Soft", c.company, "Pear Writer", c.product, "2.5.1");
-    RegisterUninstall(context, 0);
+    TUninstallRegistration(context, 0).Write();
     EXPECT_EQ(UninstallValue("HelpLink"), optional(c.help));
     EXPECT_EQ(UninstallValue("URLInfoUpdate"), optional(c.help));
     EXPECT_EQ(UninstallValue("URLInfoAbout"), optional(c.about));
@@ -229,7 +232,7 @@ TEST_F(UninstallRegistrationTest, DisplayIconFollowsTheDesktopShortcut) {
     Install(kProgramFile, c.targetPath);
     Install(kIconFile, c.iconPath);
     if (c.desktopShortcut) AddDesktopShortcut(kProgramFile, c.iconFile, 3);
-    RegisterUninstall(context, 0);
+    TUninstallRegistration(context, 0).Write();
     EXPECT_EQ(UninstallValue("DisplayIcon"), c.expected);
     EXPECT_EQ(context.registryEntries.contains("HKEY_LOCAL_MACHINE\\" + kUninstallKey + "\tDisplayIcon"),
               c.expected.has_value());
@@ -238,7 +241,7 @@ TEST_F(UninstallRegistrationTest, DisplayIconFollowsTheDesktopShortcut) {
 
 TEST_F(UninstallRegistrationTest, WithoutRightsNothingIsWrittenButEverythingIsEntered) {
   PrepareRun({{"admin=1", "admin=0"}});
-  RegisterUninstall(context, 0);
+  TUninstallRegistration(context, 0).Write();
   EXPECT_EQ(ValuesOf(kLogPathsKey), Values{});
   EXPECT_EQ(ValuesOf(kUninstallKey), Values{});
   EXPECT_EQ(context.registryEntries.size(), 15u) << "the log path and 14 uninstall values";
@@ -249,7 +252,7 @@ TEST_F(UninstallRegistrationTest, AProductNameThatIsNoSingleKeyNameGetsNoUninsta
     SCOPED_TRACE(name);
     PrepareRun();
     SetProduct("Orchard Soft", "", name, "", "2.5.1");
-    RegisterUninstall(context, 0);
+    TUninstallRegistration(context, 0).Write();
     EXPECT_EQ(ValuesOf(kUninstallKeys), Values{});
     platform::RegKey nested = 0;
     EXPECT_EQ(platform::RegOpen(platform::hkeyLocalMachine, kUninstallKeys + "\\Pear", platform::keyRead, nested),
