@@ -10,6 +10,7 @@
 #include "platform/forms/Edit.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/TreeView.h"
 #include "platform/forms/Timer.h"
 
 namespace corvane::forms::backend {
@@ -38,6 +39,7 @@ std::unique_ptr<ControlPeer> CreatePeer(TGauge& gauge);
 std::unique_ptr<ControlPeer> CreatePeer(TEdit& edit);
 std::unique_ptr<ControlPeer> CreatePeer(TMemo& memo);
 std::unique_ptr<ControlPeer> CreatePeer(TRichEdit& richEdit);
+std::unique_ptr<ControlPeer> CreatePeer(TTreeView& tree);
 
 // The timer's interval starts counting now; Elapsed runs each time it has passed.
 void StartTimer(TTimer& timer);
