@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/TreeView.h"
 
@@ -159,6 +160,15 @@ TEST_F(TreeViewRealisation, AShowcaseOfTheNewControls) {
   TRichEdit& licence = form.Add<TRichEdit>("MemoLicense");
   licence.SetBounds(259, 7, 245, 182);
   licence.SetRichText(R"({\rtf1\ansi{\fonttbl{\f0 Tahoma;}}\f0\fs16 {\b Licence}\par You may use {\i this} program.\par})");
+  TListView& drives = form.Add<TListView>("ListDrive");
+  drives.SetBounds(7, 195, 385, 66);
+  drives.SetFont(TFont{.Name = "Tahoma", .Size = 8});
+  drives.AddColumn("Drive", 60, taLeftJustify);
+  drives.AddColumn("Label", 220, taLeftJustify);
+  drives.AddColumn("Free", 100, taRightJustify);
+  drives.AddRow({"E:", "USB STICK", "1.50 GB"});
+  drives.AddRow({"F:", "No volume", "0.00 MB"});
+  drives.SetItemIndex(0);
   form.Show();
   Application().ProcessMessages();
   UpdateWindow(WindowOf(form));
