@@ -1,5 +1,9 @@
 #include "platform/host/WholeFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +20,35 @@ namespace {
   throw Exception("Cannot " + what + " " + linuxPath + ": " + std::strerror(errno));
 }
 
+// A name beside the target that no other process and no earlier call of this one uses, created
+// exclusively; its descriptor.
+int CreateTemporaryBeside(const std::string& linuxPath, std::string& temporary) {
+  static std::atomic<unsigned> counter{0};
+  for (;;) {
+    temporary = linuxPath + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+}
+
+[[noreturn]] void DiscardAndFail(const std::string& temporary, const std::string& what, const std::string& linuxPath) {
+  const int failure = errno;
+  ::unlink(temporary.c_str());
+  errno = failure;
+  Fail(what, linuxPath);
+}
+
+bool WriteAll(int descriptor, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t written = ::write(descriptor, content.data() + done, content.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
@@ -30,15 +63,13 @@ std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
 }
 
 void ReplaceWholeFile(const std::string& linuxPath, const std::string& content) {
-  const std::string temporary = linuxPath + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) Fail("write", temporary);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) Fail("write", temporary);
-  }
-  if (std::rename(temporary.c_str(), linuxPath.c_str()) != 0) Fail("replace", linuxPath);
+  std::string temporary;
+  const int descriptor = CreateTemporaryBeside(linuxPath, temporary);
+  if (descriptor < 0) Fail("write", temporary);
+  const bool written = WriteAll(descriptor, content);
+  ::close(descriptor);
+  if (!written) DiscardAndFail(temporary, "write", temporary);
+  if (std::rename(temporary.c_str(), linuxPath.c_str()) != 0) DiscardAndFail(temporary, "replace", linuxPath);
 }
 
 }  // namespace corvane::platform::host

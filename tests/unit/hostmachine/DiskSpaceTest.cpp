@@ -44,7 +44,7 @@ TEST_F(SmallDisk, WritesStopAtTheFreeBytes) {
   WriteBytes(file, 60);  // overwriting takes no more room
   file.Close();
   EXPECT_EQ(FreeInIni('C'), "40");
-  EXPECT_NE(ReadText(InMachine("machine.ini")).find("; a small disk\nfree=40\n\n[drive D]"), std::string::npos)
+  EXPECT_NE(ReadText(InMachine("machine.ini")).find("; a small disk\nfree=40\nused=60\n\n[drive D]"), std::string::npos)
       << "the rest of machine.ini stays as written";
 }
 
