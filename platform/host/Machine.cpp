@@ -88,6 +88,7 @@ Machine::Machine(std::string folder)
       registryFiles_(FilePath(kRegistryFile), FilePath(kRegistryJournal)) {
   // Two runs that find the same fresh machine create it once.
   MachineLock::Hold hold(lock_, MachineLock::Mode::Exclusive);
+  RemoveLeftoverTemporaries(folder_);
   ini_ = LoadOrCreateIni(folder_);
   config_ = ParseMachineConfig(ini_);
   space_ = DiskSpace(FreeSpaceNow());
