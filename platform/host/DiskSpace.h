@@ -1,6 +1,7 @@
 #pragma once
-// The free bytes of each drive that has a limit. The count runs in memory; the machine adds what
-// this process took and gave back to machine.ini when it closes (Machine::CommitSpace).
+// The free bytes of each drive that has a limit. The count runs in memory; when this process
+// changed it, the machine stores what the drives hold into machine.ini as it closes
+// (Machine::CommitSpace).
 
 #include <cstdint>
 #include <map>

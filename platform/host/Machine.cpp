@@ -61,6 +61,12 @@ std::uint64_t AfterTaking(std::uint64_t bytes, std::int64_t taken) {
   return bytes - std::min(bytes, static_cast<std::uint64_t>(taken));
 }
 
+// The free bytes of a drive whose files hold `used` bytes.
+std::uint64_t FreeWhenHolding(const DriveConfig& drive, std::uint64_t used) {
+  const std::uint64_t before = drive.used.value_or(used);
+  return AfterTaking(*drive.free, static_cast<std::int64_t>(used) - static_cast<std::int64_t>(before));
+}
+
 }  // namespace
 
 void UseMachine(const std::string& folder) {
@@ -126,8 +132,7 @@ std::map<char, std::uint64_t> Machine::FreeSpaceNow() {
       ini_.Set(DriveSection(letter), "used", std::to_string(used));
       startsStored = true;
     }
-    const std::uint64_t before = drive.used.value_or(used);
-    free[letter] = AfterTaking(*drive.free, static_cast<std::int64_t>(used) - static_cast<std::int64_t>(before));
+    free[letter] = FreeWhenHolding(drive, used);
   }
   if (startsStored) ReplaceWholeFile(FilePath(kMachineIni), ini_.Text());
   return free;
@@ -159,7 +164,7 @@ std::optional<char> Machine::DriveOfUnc(const std::string& uncRoot) const {
 }
 
 // Other runs may have stored their counts since this one opened, and someone may have edited the
-// file: the changes go onto what is on disk now.
+// file: the drives are measured again and the values go onto what is on disk now.
 void Machine::CommitSpace() {
   const auto changes = space_.TakeChanges();
   if (changes.empty()) return;
@@ -170,8 +175,13 @@ void Machine::CommitSpace() {
     const auto drive = drives.find(letter);
     if (drive == drives.end() || !drive->second.free) continue;  // its limit was taken away
     const auto section = DriveSection(letter);
-    current.Set(section, "free", std::to_string(AfterTaking(*drive->second.free, taken)));
-    if (Measured(letter)) current.Set(section, "used", std::to_string(AfterTaking(drive->second.used.value_or(0), -taken)));
+    if (!Measured(letter)) {
+      current.Set(section, "free", std::to_string(AfterTaking(*drive->second.free, taken)));
+      continue;
+    }
+    const std::uint64_t used = BytesOfFiles(*DriveRoot(letter));
+    current.Set(section, "free", std::to_string(FreeWhenHolding(drive->second, used)));
+    current.Set(section, "used", std::to_string(used));
   }
   ReplaceWholeFile(FilePath(kMachineIni), current.Text());
   ini_ = current;

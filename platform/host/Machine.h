@@ -46,8 +46,8 @@ class Machine {
   std::optional<char> DriveOfUnc(const std::string& uncRoot) const;
 
   DiskSpace& Space() { return space_; }
-  // Adds the bytes taken and given back since the last call to machine.ini's free and used
-  // values, as they are on disk now.
+  // When this process changed the free bytes since the last call, stores in machine.ini the
+  // free and used values of the drives as they hold now.
   void CommitSpace();
 
   // Held around every read-modify-write of the machine's own files.
