@@ -134,9 +134,8 @@ void RegistryFiles::Append(const std::string& record) {
 }
 
 void RegistryFiles::Fold() {
-  RegistryStore& store = Current();
-  if (!journalMark_.exists) return;
-  ReplaceWholeFile(registryPath_, FormatRegFile(store));
+  if (!MarkOf(journalPath_).exists) return;  // most processes end without reading the registry
+  ReplaceWholeFile(registryPath_, FormatRegFile(Current()));
   if (::unlink(journalPath_.c_str()) != 0 && errno != ENOENT) Fail("remove", journalPath_);
   registryMark_ = MarkOf(registryPath_);
   journalMark_ = {};
