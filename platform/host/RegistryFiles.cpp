@@ -87,6 +87,10 @@ RegistryStore& RegistryFiles::Current() {
   return *store_;
 }
 
+bool RegistryFiles::UpToDate() const {
+  return store_ && MarkOf(registryPath_) == registryMark_ && MarkOf(journalPath_) == journalMark_;
+}
+
 void RegistryFiles::ReadRegistryFile(const Mark& mark) {
   const auto text = ReadWholeFile(registryPath_);
   store_.reset();  // a file that cannot be read leaves nothing half-applied behind

@@ -26,6 +26,10 @@ class RegistryFiles {
   // The store as the files give it now. registry.reg is read again only when it changed (another
   // process folded, or someone edited it); else only the journal's new records are applied.
   RegistryStore& Current();
+  // Whether the store is as the files were when it was last brought up to date: neither changed
+  // since (two stats, no lock needed). A record being appended meanwhile counts as a change.
+  bool UpToDate() const;
+  RegistryStore& Store() { return *store_; }  // when UpToDate()
   // Counts the times Current() read registry.reg again: keys held from before are not in the store.
   std::uint64_t Generation() const { return generation_; }
 
