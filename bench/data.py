@@ -3,9 +3,10 @@
 
   data.py big SIZE_MIB FOLDER    one file of SIZE_MIB MiB: 1 MiB runs of random bytes, text, zeros
   data.py files COUNT FOLDER     COUNT files of 1 to 16 KiB, random or text, in about 100 folders
+  data.py values COUNT FOLDER    one small file and COUNT registry values in keys of 100 values each
   data.py count FOLDER EXPECTED  how many of the expected files are in FOLDER with their size
 
-Each of the first two writes FOLDER/manifest.json, FOLDER/src/ and FOLDER/expected: one
+Each of the first three writes FOLDER/manifest.json, FOLDER/src/ and FOLDER/expected: one
 "path<TAB>size" a line, the path relative to drive C: of the machine the installer works on
 (%APPFOLDER% is %PROGRAMFILES%\<product name> by default). The same arguments give the same
 bytes.
@@ -29,9 +30,10 @@ def text_run(rng):
     return bytes(text[:MIB])
 
 
-def write_package_sources(folder, product, app_folders, expected):
+def write_package_sources(folder, product, app_folders, expected, registry=()):
     manifest = {"product": {"name": product},
-                "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%", **app_folders}]}]}
+                "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%", **app_folders}]}],
+                "registry": list(registry)}
     with open(os.path.join(folder, "manifest.json"), "w") as out:
         json.dump(manifest, out)
     with open(os.path.join(folder, "expected"), "w") as out:
@@ -72,6 +74,21 @@ def make_files(count, folder):
     write_package_sources(folder, "Bench Files", {"folders": subfolders}, expected)
 
 
+def make_values(count, folder):
+    # Texts, numbers and bytes in turn, as registry scripts mix them; the key bodies stay small, as
+    # a product's keys do.
+    kinds = (lambda n: {"text": f"%APPFOLDER%\\item{n}"}, lambda n: {"dword": n}, lambda n: {"binary": f"{n % 256:02x} 00"})
+    keys = [{"name": f"k{k:04}", "values": [{"name": f"v{n:05}", **kinds[n % 3](n)}
+                                             for n in range(k * 100, min(count, k * 100 + 100))]}
+            for k in range((count + 99) // 100)]
+    os.makedirs(os.path.join(folder, "src"), exist_ok=True)
+    with open(os.path.join(folder, "src", "readme.txt"), "w") as out:
+        out.write("registry values\n")
+    write_package_sources(folder, "Bench Values", {"files": [{"source": "src/readme.txt"}]}, [("readme.txt", 16)],
+                          [{"root": "HKEY_CURRENT_USER", "keys": [{"name": "Software", "keys": [
+                              {"name": "Bench Values", "keys": keys}]}]}])
+
+
 def count_present(folder, expected):
     present = total = 0
     with open(expected) as lines:
@@ -89,5 +106,7 @@ if __name__ == "__main__":
         make_big(int(argument), folder)
     elif command == "files":
         make_files(int(argument), folder)
+    elif command == "values":
+        make_values(int(argument), folder)
     else:
         count_present(argument, folder)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "package/PackageStream.h"
+#include "platform/Files.h"
 
 namespace corvane {
 
@@ -42,7 +43,10 @@ class TSupportFiles {
   void DeleteExtractedFiles() const;
 
  private:
-  std::string UnusedPath(const std::string& name) const;
+  // The name itself (counter 1), then the name with 2, 3 ... before its extension.
+  std::string CandidatePath(const std::string& name, int counter) const;
+  // The file created new under the first candidate that nobody holds; `path` is its path.
+  platform::File CreateUnused(const std::string& name, std::string& path) const;
 
   std::string temporaryFolder_;
   std::vector<std::string> names_;

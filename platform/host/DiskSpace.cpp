@@ -2,11 +2,6 @@
 
 namespace corvane::platform::host {
 
-DiskSpace::DiskSpace(const std::map<char, DriveConfig>& drives) {
-  for (const auto& [letter, drive] : drives)
-    if (drive.free) free_[letter] = *drive.free;
-}
-
 std::optional<std::uint64_t> DiskSpace::Free(char drive) const {
   const auto found = free_.find(drive);
   if (found == free_.end()) return std::nullopt;
@@ -18,14 +13,15 @@ bool DiskSpace::Resize(char drive, std::uint64_t oldSize, std::uint64_t newSize)
   if (found == free_.end() || oldSize == newSize) return true;
   if (newSize > oldSize && newSize - oldSize > found->second) return false;
   found->second = found->second + oldSize - newSize;
-  changed_.insert(drive);
+  taken_[drive] += static_cast<std::int64_t>(newSize) - static_cast<std::int64_t>(oldSize);
   return true;
 }
 
-std::map<char, std::uint64_t> DiskSpace::TakeChanges() {
-  std::map<char, std::uint64_t> changes;
-  for (char drive : changed_) changes[drive] = free_[drive];
-  changed_.clear();
+std::map<char, std::int64_t> DiskSpace::TakeChanges() {
+  std::map<char, std::int64_t> changes;
+  for (const auto& [drive, taken] : taken_)
+    if (taken != 0) changes[drive] = taken;
+  taken_.clear();
   return changes;
 }
 

@@ -35,12 +35,18 @@ UseRule RuleOf(FileUse use) {
   return {reader, false, false, false};
 }
 
+bool IsFile(const Machine& machine, const std::string& path, const ResolvedPath& file) {
+  if (path.empty()) return false;
+  const ResolvedPath other = ResolvePath(machine, path);
+  return other.exists && IdentityOf(other.status) == IdentityOf(file.status);
+}
+
+// The [in-use] files, and the runtime's own executable, whose image the running process maps.
 bool IsInUse(const Machine& machine, const ResolvedPath& file) {
-  const auto& inUse = machine.Config().inUse;
-  return std::any_of(inUse.begin(), inUse.end(), [&](const std::string& path) {
-    const ResolvedPath other = ResolvePath(machine, path);
-    return other.exists && IdentityOf(other.status) == IdentityOf(file.status);
-  });
+  const auto& config = machine.Config();
+  return IsFile(machine, config.self, file) ||
+         std::any_of(config.inUse.begin(), config.inUse.end(),
+                     [&](const std::string& path) { return IsFile(machine, path, file); });
 }
 
 }  // namespace

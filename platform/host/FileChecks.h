@@ -23,8 +23,9 @@ enum class FileUse {
 FileSharing SharingOf(FileUse use);
 
 // errSuccess, errAccessDenied (a folder, or a read-only file that would change), errWriteProtect
-// (a file that would change on a write-protected drive) or errSharingViolation (in use by another program, or held open here without sharing). At the
-// next start nothing is in use yet: `honourInUse` false leaves the [in-use] list out.
+// (a file that would change on a write-protected drive) or errSharingViolation (in use by another
+// program or as the runtime's own executable, or held open here without sharing). At the next
+// start nothing is in use yet: `honourInUse` false leaves the [in-use] list and the executable out.
 std::uint32_t CheckUse(const Machine& machine, const ResolvedPath& file, FileUse use, bool honourInUse = true);
 
 // A folder its owner may not write is write-protected, like a folder whose access rights deny

@@ -1,13 +1,14 @@
 #include "platform/host/Machine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/FolderBytes.h"
 #include "platform/host/HostPath.h"
 #include "platform/host/MachineDefaults.h"
-#include "platform/host/RegFileFormat.h"
 #include "platform/host/WholeFile.h"
 
 namespace corvane::platform::host {
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kMachineIni = "machine.ini";
 constexpr const char* kRegistryFile = "registry.reg";
+constexpr const char* kRegistryJournal = "registry.journal";
+constexpr const char* kLockFile = "machine.lock";
 
 std::optional<std::string>& ChosenFolder() {
   static std::optional<std::string> folder;
@@ -36,8 +39,13 @@ std::string AbsoluteFolder(const std::string& folder) {
   return path;
 }
 
-IniFile LoadOrCreateIni(const std::string& folder) {
+// The machine lock lives in the folder, which must exist before anything else.
+std::string CreatedFolder(const std::string& folder) {
   fs::create_directories(folder);
+  return folder;
+}
+
+IniFile LoadOrCreateIni(const std::string& folder) {
   const std::string path = folder + "/" + kMachineIni;
   auto text = ReadWholeFile(path);
   if (!text) {
@@ -45,6 +53,18 @@ IniFile LoadOrCreateIni(const std::string& folder) {
     ReplaceWholeFile(path, *text);
   }
   return IniFile(*text);
+}
+
+// `bytes` less `taken`, never below zero: concurrent runs may together take more than was free.
+std::uint64_t AfterTaking(std::uint64_t bytes, std::int64_t taken) {
+  if (taken <= 0) return bytes + static_cast<std::uint64_t>(-taken);
+  return bytes - std::min(bytes, static_cast<std::uint64_t>(taken));
+}
+
+// The free bytes of a drive whose files hold `used` bytes.
+std::uint64_t FreeWhenHolding(const DriveConfig& drive, std::uint64_t used) {
+  const std::uint64_t before = drive.used.value_or(used);
+  return AfterTaking(*drive.free, static_cast<std::int64_t>(used) - static_cast<std::int64_t>(before));
 }
 
 }  // namespace
@@ -69,7 +89,15 @@ Machine& CurrentMachine() {
 }
 
 Machine::Machine(std::string folder)
-    : folder_(std::move(folder)), ini_(LoadOrCreateIni(folder_)), config_(ParseMachineConfig(ini_)), space_(config_.drives) {
+    : folder_(CreatedFolder(std::move(folder))),
+      lock_(FilePath(kLockFile)),
+      registryFiles_(FilePath(kRegistryFile), FilePath(kRegistryJournal)) {
+  // Two runs that find the same fresh machine create it once.
+  MachineLock::Hold hold(lock_, MachineLock::Mode::Exclusive);
+  RemoveLeftoverTemporaries(folder_);
+  ini_ = LoadOrCreateIni(folder_);
+  config_ = ParseMachineConfig(ini_);
+  space_ = DiskSpace(FreeSpaceNow());
   CreateMissingFolders();
 }
 
@@ -78,9 +106,36 @@ Machine::Machine(std::string folder)
 Machine::~Machine() {
   try {
     CommitSpace();
+    MachineLock::Hold hold(lock_, MachineLock::Mode::Exclusive);
+    registryFiles_.Fold();
   } catch (const std::exception&) {
-    // A destructor must not throw; a machine.ini that cannot be written keeps its old values.
+    // A destructor must not throw; what could not be written keeps its old values, and the
+    // journal its records for the next run.
   }
+}
+
+// machine.ini's free value counts the drive as it was when the value was stored, which its used
+// value gives: whatever its files gained or lost since (a run killed before it could store its
+// count, or someone else) changes the free bytes by as much. A drive without a used value takes
+// its contents now as the start, stored at once so that a kill cannot lose it.
+std::map<char, std::uint64_t> Machine::FreeSpaceNow() {
+  std::map<char, std::uint64_t> free;
+  bool startsStored = false;
+  for (const auto& [letter, drive] : config_.drives) {
+    if (!drive.free) continue;
+    if (!Measured(letter)) {
+      free[letter] = *drive.free;
+      continue;
+    }
+    const std::uint64_t used = BytesOfFiles(*DriveRoot(letter));
+    if (!drive.used) {
+      ini_.Set(DriveSection(letter), "used", std::to_string(used));
+      startsStored = true;
+    }
+    free[letter] = FreeWhenHolding(drive, used);
+  }
+  if (startsStored) ReplaceWholeFile(FilePath(kMachineIni), ini_.Text());
+  return free;
 }
 
 void Machine::CreateMissingFolders() {
@@ -89,9 +144,7 @@ void Machine::CreateMissingFolders() {
       if (const auto root = DriveRoot(letter)) fs::create_directories(*root);
   for (const auto* folder : {&config_.windowsDir, &config_.systemDir, &config_.tempDir})
     if (!folder->empty()) CreateFolderPath(*this, *folder);
-  if (fs::exists(FilePath(kRegistryFile))) return;
-  registry_ = DefaultRegistry(config_);
-  SaveRegistry();
+  if (!registryFiles_.CreateIfMissing(DefaultRegistry(config_))) return;
   for (const auto& folder : DefaultRegistryFolders(config_)) CreateFolderPath(*this, folder);
 }
 
@@ -110,21 +163,28 @@ std::optional<char> Machine::DriveOfUnc(const std::string& uncRoot) const {
   return std::nullopt;
 }
 
+// Other runs may have stored their counts since this one opened, and someone may have edited the
+// file: the drives are measured again and the values go onto what is on disk now.
 void Machine::CommitSpace() {
   const auto changes = space_.TakeChanges();
   if (changes.empty()) return;
-  for (const auto& [letter, free] : changes) ini_.Set(DriveSection(letter), "free", std::to_string(free));
-  ReplaceWholeFile(FilePath(kMachineIni), ini_.Text());
-}
-
-RegistryStore& Machine::Registry() {
-  if (!registry_) {
-    const auto text = ReadWholeFile(FilePath(kRegistryFile));
-    registry_ = text ? ParseRegFile(*text) : RegistryStore();
+  MachineLock::Hold hold(lock_, MachineLock::Mode::Exclusive);
+  IniFile current(ReadWholeFile(FilePath(kMachineIni)).value_or(ini_.Text()));
+  const auto drives = ParseMachineConfig(current).drives;
+  for (const auto& [letter, taken] : changes) {
+    const auto drive = drives.find(letter);
+    if (drive == drives.end() || !drive->second.free) continue;  // its limit was taken away
+    const auto section = DriveSection(letter);
+    if (!Measured(letter)) {
+      current.Set(section, "free", std::to_string(AfterTaking(*drive->second.free, taken)));
+      continue;
+    }
+    const std::uint64_t used = BytesOfFiles(*DriveRoot(letter));
+    current.Set(section, "free", std::to_string(FreeWhenHolding(drive->second, used)));
+    current.Set(section, "used", std::to_string(used));
   }
-  return *registry_;
+  ReplaceWholeFile(FilePath(kMachineIni), current.Text());
+  ini_ = current;
 }
-
-void Machine::SaveRegistry() { ReplaceWholeFile(FilePath(kRegistryFile), FormatRegFile(Registry())); }
 
 }  // namespace corvane::platform::host

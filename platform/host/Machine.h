@@ -1,7 +1,8 @@
 #pragma once
 // The simulated Windows machine kept in a folder (docs/machine.md): machine.ini, registry.reg,
 // drive_c/ and the other drives, dialogs.log, shell.log and the answers file. The machine is
-// opened at the first platform call that needs it and used from one thread.
+// opened at the first platform call that needs it and used from one thread of each process;
+// several processes may use one machine at once (MachineLock.h).
 
 #include <memory>
 #include <optional>
@@ -10,8 +11,9 @@
 #include "platform/host/DiskSpace.h"
 #include "platform/host/IniFile.h"
 #include "platform/host/MachineConfig.h"
+#include "platform/host/MachineLock.h"
+#include "platform/host/RegistryFiles.h"
 #include "platform/host/RegistryHandles.h"
-#include "platform/host/RegistryStore.h"
 
 namespace corvane::platform::host {
 
@@ -27,7 +29,8 @@ class Machine {
   // Opens the machine in the folder, giving it a default machine.ini, registry and folders when
   // it has none.
   explicit Machine(std::string folder);
-  // Stores the free bytes: the count runs in memory while the machine is open.
+  // Stores the free bytes (the count runs in memory while the machine is open) and folds the
+  // registry's journal into registry.reg.
   ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
@@ -43,21 +46,28 @@ class Machine {
   std::optional<char> DriveOfUnc(const std::string& uncRoot) const;
 
   DiskSpace& Space() { return space_; }
-  // Stores the free bytes that changed into machine.ini.
+  // When this process changed the free bytes since the last call, stores in machine.ini the
+  // free and used values of the drives as they hold now.
   void CommitSpace();
 
-  RegistryStore& Registry();  // loaded at first use
-  void SaveRegistry();
+  // Held around every read-modify-write of the machine's own files.
+  MachineLock& Lock() { return lock_; }
+  // Used through a RegistrySession.
+  host::RegistryFiles& RegistryFiles() { return registryFiles_; }
   RegistryHandles& RegistryKeys() { return registryHandles_; }
 
  private:
   void CreateMissingFolders();
+  // A drive whose free bytes follow its folder's contents (Z: is the Linux root: not measured).
+  bool Measured(char letter) const { return letter != 'Z' && DriveRoot(letter).has_value(); }
+  std::map<char, std::uint64_t> FreeSpaceNow();
 
   std::string folder_;
+  MachineLock lock_;
   IniFile ini_;
   MachineConfig config_;
   DiskSpace space_;
-  std::optional<RegistryStore> registry_;
+  host::RegistryFiles registryFiles_;
   RegistryHandles registryHandles_;
 };
 

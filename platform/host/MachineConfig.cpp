@@ -49,15 +49,16 @@ bool ParsePlatformIsNt(const IniFile& ini) {
 }
 
 DriveType ParseDriveType(const IniFile& ini, const std::string& section) {
-  static const std::map<std::string, DriveType> names = {{"FIXED", DriveType::Fixed},
+  // Not a static map: the machine parses machine.ini again while static objects are destroyed.
+  constexpr std::pair<const char*, DriveType> names[] = {{"FIXED", DriveType::Fixed},
                                                          {"REMOVABLE", DriveType::Removable},
                                                          {"REMOTE", DriveType::Remote},
                                                          {"CDROM", DriveType::CdRom},
                                                          {"NONE", DriveType::None}};
   const std::string text = ParseText(ini, section, "type", "fixed");
-  const auto found = names.find(AnsiUpperCase(text));
-  if (found == names.end()) Invalid(section, "type", text, "fixed, removable, remote, cdrom or none");
-  return found->second;
+  for (const auto& [name, type] : names)
+    if (AnsiUpperCase(text) == name) return type;
+  Invalid(section, "type", text, "fixed, removable, remote, cdrom or none");
 }
 
 // "drive C" names drive C:; other sections are not drives.
@@ -73,7 +74,8 @@ DriveConfig ParseDrive(const IniFile& ini, const std::string& section, char lett
   drive.letter = letter;
   drive.type = ParseDriveType(ini, section);
   drive.label = ParseText(ini, section, "label", "");
-  if (ini.Get(section, "free")) drive.free = ParseNumber<std::uint64_t>(ini, section, "free", 0);
+  for (auto [key, value] : {std::pair{"free", &drive.free}, std::pair{"used", &drive.used}})
+    if (ini.Get(section, key)) *value = ParseNumber<std::uint64_t>(ini, section, key, 0);
   drive.unc = ParseText(ini, section, "unc", "");
   drive.writable = ParseFlag(ini, section, "writable", letter != kLinuxRootDrive);
   return drive;

@@ -22,6 +22,7 @@ struct DriveConfig {
   DriveType type = DriveType::Fixed;
   std::string label;
   std::optional<std::uint64_t> free;  // nothing: not limited
+  std::optional<std::uint64_t> used;  // the bytes the drive's files held when free was stored
   std::string unc;                    // \\server\share of a remote drive
   bool writable = true;               // false: write-protected, nothing on it may change
 };

@@ -11,6 +11,8 @@
 #include "platform/host/HostPath.h"
 #include "platform/host/IniFile.h"
 #include "platform/host/Machine.h"
+#include "platform/host/RegFileFormat.h"
+#include "platform/host/RegistrySession.h"
 #include "platform/host/WholeFile.h"
 
 namespace corvane::platform::host {
@@ -63,7 +65,8 @@ void DeleteAtStart(Machine& machine, const std::string& path) {
 }
 
 void CarryOutRegistryRenames(Machine& machine) {
-  const auto key = FindKeyPath(machine.Registry().RootPointer(Hive::LocalMachine), kSessionManager);
+  RegistrySession session(machine, MachineLock::Mode::Exclusive);
+  const auto key = FindKeyPath(session.Store().RootPointer(Hive::LocalMachine), kSessionManager);
   const RegistryValue* value = key ? key->FindValue(kPendingValue) : nullptr;
   if (!value) return;
   const auto entries = DecodeMultiSz(value->data);
@@ -78,7 +81,7 @@ void CarryOutRegistryRenames(Machine& machine) {
     MoveNow(machine, source, WithoutNtPrefix(replace ? target.substr(1) : target), replace, false, false);
   }
   key->RemoveValue(kPendingValue);
-  machine.SaveRegistry();
+  session.Commit(ValueRemovalRecord(*key, kPendingValue));
 }
 
 void CarryOutWininitRenames(Machine& machine) {
@@ -98,6 +101,8 @@ void CarryOutWininitRenames(Machine& machine) {
 
 std::uint32_t ScheduleMove(const std::string& from, const std::string& to, std::uint32_t flags) {
   if (!CurrentMachine().Config().nt) return errCallNotImplemented;
+  // Read and written back in one hold, so that concurrent runs keep each other's requests.
+  MachineLock::Hold hold(CurrentMachine().Lock(), MachineLock::Mode::Exclusive);
   RegKey key = 0;
   if (const auto error = RegCreate(hkeyLocalMachine, kSessionManager, keyQueryValue | keySetValue, key)) return error;
   std::uint32_t type = regNone;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
+#include "platform/host/PathParts.h"
 
 namespace corvane::platform::host {
 
@@ -13,13 +15,72 @@ namespace {
 
 constexpr const char* kHeader = "REGEDIT4";
 
+// Control characters could end a line or, after a line break, open a key; they are written as
+// two hex digits after `introducer`.
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+void AppendHexByte(std::string& out, char introducer, char c) {
+  char escape[4];
+  std::snprintf(escape, sizeof escape, "%c%02x", introducer, static_cast<unsigned char>(c));
+  out += escape;
+}
+
 std::string Quoted(const std::string& text) {
   std::string result = "\"";
   for (char c : text) {
+    if (IsControl(c)) {
+      result += '\\';
+      AppendHexByte(result, 'x', c);
+      continue;
+    }
     if (c == '\\' || c == '"') result += '\\';
     result += c;
   }
   return result + "\"";
+}
+
+// A key name between the backslashes of a key line: "%" and control characters as %hh.
+std::string EscapedKeyName(const std::string& name) {
+  std::string result;
+  for (char c : name) {
+    if (IsControl(c) || c == '%')
+      AppendHexByte(result, '%', c);
+    else
+      result += c;
+  }
+  return result;
+}
+
+std::string EscapedKeyPath(const RegistryKey& key) {
+  const std::string name = EscapedKeyName(key.Name());
+  return key.Parent() ? EscapedKeyPath(*key.Parent()) + "\\" + name : name;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The byte of the two hex digits at `at`; nothing unless both are there.
+std::optional<char> HexByteAt(const std::string& text, std::size_t at) {
+  if (at + 1 >= text.size() || HexDigit(text[at]) < 0 || HexDigit(text[at + 1]) < 0) return std::nullopt;
+  return static_cast<char>(HexDigit(text[at]) * 16 + HexDigit(text[at + 1]));
+}
+
+std::string UnescapedKeyName(const std::string& name) {
+  std::string result;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = name[i] == '%' ? HexByteAt(name, i + 1) : std::nullopt;
+    result += byte ? *byte : name[i];
+    if (byte) i += 2;
+  }
+  return result;
+}
+
+std::string ValueLine(const RegistryValue& value, const std::string& data) {
+  return (value.name.empty() ? std::string("@") : Quoted(value.name)) + "=" + data + "\n";
 }
 
 std::string HexBytes(const std::vector<std::uint8_t>& data) {
@@ -56,18 +117,17 @@ std::string FormatData(const RegistryValue& value) {
 
 void FormatKey(const RegistryKey& key, const std::string& path, std::string& out) {
   out += "[" + path + "]\n";
-  for (const auto& value : key.Values())
-    out += (value.name.empty() ? std::string("@") : Quoted(value.name)) + "=" + FormatData(value) + "\n";
+  for (const auto& value : key.Values()) out += ValueLine(value, FormatData(value));
   out += "\n";
-  for (const auto& subKey : key.SubKeys()) FormatKey(*subKey, path + "\\" + subKey->Name(), out);
+  for (const auto& subKey : key.SubKeys()) FormatKey(*subKey, path + "\\" + EscapedKeyName(subKey->Name()), out);
 }
 
 class RegFileParser {
  public:
-  explicit RegFileParser(const std::string& text) : text_(text) {}
+  RegFileParser(const std::string& text, RegistryStore& store, const std::string& fileName, std::size_t linesBefore)
+      : text_(text), store_(store), fileName_(fileName), lineNumber_(linesBefore) {}
 
-  RegistryStore Parse() {
-    bool headerSeen = false;
+  void Parse(bool headerSeen) {
     while (NextLine()) {
       if (line_.empty() || line_[0] == ';') continue;
       if (!headerSeen) {
@@ -80,7 +140,6 @@ class RegFileParser {
       }
     }
     if (!headerSeen) Fail("expected REGEDIT4");
-    return std::move(store_);
   }
 
  private:
@@ -109,26 +168,42 @@ class RegFileParser {
   }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw Exception("registry.reg line " + std::to_string(lineNumber_) + ": " + what);
+    throw Exception(fileName_ + " line " + std::to_string(lineNumber_) + ": " + what);
   }
 
+  // "[path]" opens the key, creating it; "[-path]" removes it with its subkeys.
   void OpenKey() {
     const auto close = line_.rfind(']');
     if (close == std::string::npos) Fail("a key line must end with ]");
-    const std::string path = line_.substr(1, close - 1);
-    const auto separator = path.find('\\');
-    const std::string hive = AnsiUpperCase(path.substr(0, separator));
-    std::string below = separator == std::string::npos ? "" : path.substr(separator + 1);
+    const bool removal = line_.size() > 1 && line_[1] == '-';
+    const std::size_t first = removal ? 2 : 1;
+    auto parts = SplitAtBackslashes(line_.substr(first, close - first));
+    if (parts.empty()) Fail("unknown root key");
+    const std::string hive = AnsiUpperCase(parts.front());
+    parts.erase(parts.begin());
     if (hive == "HKEY_CLASSES_ROOT") {
-      below = std::string(kClassesRootPath) + "\\" + below;
+      const auto classes = SplitAtBackslashes(kClassesRootPath);
+      parts.insert(parts.begin(), classes.begin(), classes.end());
     } else if (hive != "HKEY_LOCAL_MACHINE" && hive != "HKEY_CURRENT_USER") {
       Fail("unknown root key " + hive);
     }
-    key_ = CreateKeyPath(store_.RootPointer(hive == "HKEY_CURRENT_USER" ? Hive::CurrentUser : Hive::LocalMachine), below);
+    key_ = store_.RootPointer(hive == "HKEY_CURRENT_USER" ? Hive::CurrentUser : Hive::LocalMachine);
+    if (removal) {
+      RemoveKey(parts);
+      return;
+    }
+    for (const auto& part : parts) key_ = key_->CreateSubKey(UnescapedKeyName(part));
   }
 
+  void RemoveKey(const std::vector<std::string>& parts) {
+    for (std::size_t i = 0; key_ && i + 1 < parts.size(); ++i) key_ = key_->FindSubKey(UnescapedKeyName(parts[i]));
+    if (key_ && !parts.empty()) key_->RemoveSubKey(UnescapedKeyName(parts.back()));
+    key_ = nullptr;
+  }
+
+  // name=data sets the value; name=- removes it.
   void ReadValue() {
-    if (!key_) Fail("a value before the first key");
+    if (!key_) Fail("a value outside a key");
     std::size_t at = 0;
     std::string name;
     if (line_[0] == '@') {
@@ -140,6 +215,10 @@ class RegFileParser {
     }
     if (at >= line_.size() || line_[at] != '=') Fail("expected = after the value name");
     ++at;
+    if (line_.compare(at, std::string::npos, "-") == 0) {
+      key_->RemoveValue(name);
+      return;
+    }
     std::uint32_t type = regNone;
     auto data = ReadData(at, type);
     key_->SetValue(name, type, std::move(data));
@@ -148,15 +227,20 @@ class RegFileParser {
   // A "..." text starting at `at`; leaves `at` after the closing quote.
   std::string ReadQuoted(std::size_t& at) const {
     std::string text;
-    for (++at; at < line_.size() && line_[at] != '"'; ++at) {
-      if (line_[at] == '\\') {
-        if (++at >= line_.size() || (line_[at] != '\\' && line_[at] != '"')) Fail("only \\\\ and \\\" escapes");
-      }
-      text += line_[at];
-    }
+    for (++at; at < line_.size() && line_[at] != '"'; ++at) text += line_[at] == '\\' ? ReadEscape(++at) : line_[at];
     if (at >= line_.size()) Fail("unterminated text");
     ++at;
     return text;
+  }
+
+  // The character of the escape whose letter is at `at` (\\, \" or \xhh); leaves `at` on its last
+  // character.
+  char ReadEscape(std::size_t& at) const {
+    if (at < line_.size() && (line_[at] == '\\' || line_[at] == '"')) return line_[at];
+    const auto byte = at < line_.size() && line_[at] == 'x' ? HexByteAt(line_, at + 1) : std::nullopt;
+    if (!byte) Fail("only \\\\, \\\" and \\xhh escapes");
+    at += 2;
+    return *byte;
   }
 
   std::vector<std::uint8_t> ReadData(std::size_t at, std::uint32_t& type) const {
@@ -210,10 +294,11 @@ class RegFileParser {
   }
 
   const std::string& text_;
+  RegistryStore& store_;
+  const std::string& fileName_;
   std::size_t position_ = 0;
-  std::size_t lineNumber_ = 0;
+  std::size_t lineNumber_;
   std::string line_;
-  RegistryStore store_;
   std::shared_ptr<RegistryKey> key_;
 };
 
@@ -226,6 +311,26 @@ std::string FormatRegFile(const RegistryStore& store) {
   return out;
 }
 
-RegistryStore ParseRegFile(const std::string& text) { return RegFileParser(text).Parse(); }
+RegistryStore ParseRegFile(const std::string& text, const std::string& fileName) {
+  RegistryStore store;
+  ApplyRegText(text, store, fileName, 0);
+  return store;
+}
+
+void ApplyRegText(const std::string& text, RegistryStore& store, const std::string& fileName, std::size_t linesBefore) {
+  RegFileParser(text, store, fileName, linesBefore).Parse(linesBefore > 0);
+}
+
+std::string KeyRecord(const RegistryKey& key) { return "[" + EscapedKeyPath(key) + "]\n\n"; }
+
+std::string KeyRemovalRecord(const RegistryKey& key) { return "[-" + EscapedKeyPath(key) + "]\n\n"; }
+
+std::string ValueRecord(const RegistryKey& key, const RegistryValue& value) {
+  return "[" + EscapedKeyPath(key) + "]\n" + ValueLine(value, FormatData(value)) + "\n";
+}
+
+std::string ValueRemovalRecord(const RegistryKey& key, const std::string& name) {
+  return "[" + EscapedKeyPath(key) + "]\n" + ValueLine(RegistryValue{name, regNone, {}}, "-") + "\n";
+}
 
 }  // namespace corvane::platform::host

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/Registry.h"
 #include "platform/host/RegistryStore.h"
@@ -14,6 +15,9 @@ struct OpenRegistryKey {
   std::shared_ptr<RegistryKey> key;
   std::uint32_t access = 0;
   bool machineHive = false;  // below HKEY_LOCAL_MACHINE (HKEY_CLASSES_ROOT included)
+  // Where the key is found again when the registry was read anew (RegistryFiles::Generation).
+  std::string path;  // below its hive's root
+  std::uint64_t generation = 0;
 };
 
 class RegistryHandles {

@@ -85,4 +85,10 @@ std::shared_ptr<RegistryKey> CreateKeyPath(const std::shared_ptr<RegistryKey>& f
   return key;
 }
 
+std::string PathBelowRoot(const RegistryKey& key) {
+  if (!key.Parent()) return "";
+  const std::string parent = PathBelowRoot(*key.Parent());
+  return parent.empty() ? key.Name() : parent + "\\" + key.Name();
+}
+
 }  // namespace corvane::platform::host

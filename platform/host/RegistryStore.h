@@ -66,6 +66,8 @@ class RegistryStore {
 std::shared_ptr<RegistryKey> FindKeyPath(const std::shared_ptr<RegistryKey>& from, const std::string& path);
 // The key at that path, created with its missing parents.
 std::shared_ptr<RegistryKey> CreateKeyPath(const std::shared_ptr<RegistryKey>& from, const std::string& path);
+// The path of a key below its hive's root, "" for a root.
+std::string PathBelowRoot(const RegistryKey& key);
 
 // HKEY_CLASSES_ROOT is this key of HKEY_LOCAL_MACHINE.
 inline constexpr const char* kClassesRootPath = "Software\\Classes";

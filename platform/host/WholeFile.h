@@ -9,7 +9,11 @@ namespace corvane::platform::host {
 
 // The file's bytes; nothing when it does not exist. Other failures raise Exception.
 std::optional<std::string> ReadWholeFile(const std::string& linuxPath);
-// Writes a temporary file beside the target and renames it over the target.
+// Writes a temporary file of a name of its own beside the target and renames it over the target,
+// so that concurrent writers never share a half-written file.
 void ReplaceWholeFile(const std::string& linuxPath, const std::string& content);
+// Removes the temporary files that ReplaceWholeFile left in the folder for processes that have
+// ended (killed while they wrote).
+void RemoveLeftoverTemporaries(const std::string& linuxFolder);
 
 }  // namespace corvane::platform::host

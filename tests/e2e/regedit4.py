@@ -1,6 +1,8 @@
 """Reads the host machine's registry.reg (REGEDIT4 text) into plain values: str for REG_SZ, int for
 REG_DWORD, bytes for REG_BINARY and other types, a list of str for REG_MULTI_SZ."""
 
+import re
+
 REG_SZ, REG_BINARY, REG_DWORD, REG_MULTI_SZ = 1, 3, 4, 7
 CLASSES_ROOT = "HKEY_CLASSES_ROOT\\"
 CLASSES_IN_MACHINE = "HKEY_LOCAL_MACHINE\\Software\\Classes\\"
@@ -14,7 +16,7 @@ class Registry:
         values = None
         for line in _logical_lines(text):
             if line.startswith("["):
-                values = self._keys.setdefault(key_id(line[1:-1]), {})
+                values = self._keys.setdefault(key_id(_key_path(line[1:-1])), {})
             elif values is not None and (line.startswith('"') or line.startswith("@=")):
                 name, value = _value_line(line)
                 values[name] = value
@@ -40,6 +42,11 @@ def quoted(text: str) -> str:
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+def _key_path(escaped: str) -> str:
+    """A key line's path with its %hh escapes (control characters and "%" in key names) read."""
+    return re.sub(r"%([0-9a-fA-F]{2})", lambda escape: chr(int(escape.group(1), 16)), escaped)
+
+
 def _logical_lines(text: str):
     pending = ""
     for line in text.splitlines():
@@ -57,6 +64,10 @@ def _quoted(line: str, start: int) -> tuple[str, int]:
     while line[position] != '"':
         if line[position] == "\\":
             position += 1
+            if line[position] == "x":  # \xhh: a control character
+                text.append(chr(int(line[position + 1:position + 3], 16)))
+                position += 3
+                continue
         text.append(line[position])
         position += 1
     return "".join(text), position + 1

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/SystemErrors.h"
@@ -44,7 +46,7 @@ TEST_F(SmallDisk, WritesStopAtTheFreeBytes) {
   WriteBytes(file, 60);  // overwriting takes no more room
   file.Close();
   EXPECT_EQ(FreeInIni('C'), "40");
-  EXPECT_NE(ReadText(InMachine("machine.ini")).find("; a small disk\nfree=40\n\n[drive D]"), std::string::npos)
+  EXPECT_NE(ReadText(InMachine("machine.ini")).find("; a small disk\nfree=40\nused=60\n\n[drive D]"), std::string::npos)
       << "the rest of machine.ini stays as written";
 }
 
@@ -70,6 +72,29 @@ TEST_F(SmallDisk, TheCountIsStoredWhenTheMachineCloses) {
   UseMachine(folder_);  // as the end of the process closes it
   EXPECT_EQ(IniFile(ReadText(InMachine("machine.ini"))).Get("drive C", "free"), "70");
   EXPECT_EQ(CurrentMachine().Space().Free('C'), 70u);
+}
+
+TEST_F(SmallDisk, WhatTheDriveHoldsNowCountsThoughNoRunStoredIt) {
+  CurrentMachine();
+  WriteText(InMachine("drive_c/killed.bin"), std::string(30, 'k'));  // a run killed before it stored its count
+  UseMachine(folder_);
+  EXPECT_EQ(CurrentMachine().Space().Free('C'), 70u);
+  std::filesystem::remove(InMachine("drive_c/killed.bin"));  // and someone removes the file
+  UseMachine(folder_);
+  EXPECT_EQ(CurrentMachine().Space().Free('C'), 100u);
+}
+
+TEST_F(SmallDisk, CountsGoOntoWhatOtherRunsStoredMeanwhile) {
+  File::Open("C:\\mine.bin", File::Access::Write, File::Disposition::CreateNew).Write(std::string(30, 'm').data(), 30);
+  WriteText(InMachine("drive_c/theirs.bin"), std::string(20, 't'));
+  IniFile theirs(ReadText(InMachine("machine.ini")));
+  theirs.Set("drive C", "free", "80");
+  theirs.Set("drive C", "used", "20");
+  WriteText(InMachine("machine.ini"), theirs.Text());
+
+  EXPECT_EQ(FreeInIni('C'), "50");
+  UseMachine(folder_);
+  EXPECT_EQ(CurrentMachine().Space().Free('C'), 50u);
 }
 
 TEST_F(SmallDisk, MovesBetweenDrivesNeedCopyAllowed) {

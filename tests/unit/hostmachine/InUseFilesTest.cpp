@@ -8,17 +8,21 @@ namespace {
 
 using test::FreshMachine;
 
-class InUseFiles : public FreshMachine {
+// A file another program holds, or the runtime's own executable while it runs.
+class InUseFiles : public FreshMachine, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     FreshMachine::SetUp();
-    WriteMachineIni("[in-use]\nc:\\app\\APP.EXE\n");
+    WriteMachineIni(GetParam());
     WriteText(InMachine("drive_c/App/app.exe"), "running");
   }
   static constexpr const char* kRunning = "C:\\App\\app.exe";
 };
 
-TEST_F(InUseFiles, CanBeReadButNotChanged) {
+INSTANTIATE_TEST_SUITE_P(ListedOrSelf, InUseFiles,
+                         ::testing::Values("[in-use]\nc:\\app\\APP.EXE\n", "[system]\nself=c:\\app\\APP.EXE\n"));
+
+TEST_P(InUseFiles, CanBeReadButNotChanged) {
   File reader = File::Open(kRunning, File::Access::Read, File::Disposition::OpenExisting);
   EXPECT_EQ(reader.Size(), 7);
   reader.Close();

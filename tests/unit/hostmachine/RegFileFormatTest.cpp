@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/host/RegFileFormat.h"
@@ -53,6 +55,80 @@ TEST(RegFileFormat, EveryTypeAndEscapeReadsBackUnchanged) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+using Entry = std::tuple<std::vector<std::string>, std::string, std::uint32_t, std::vector<std::uint8_t>>;
+
+// Every key (with type 0 and no name) and every value below a root, in file order.
+void Collect(const RegistryKey& key, std::vector<std::string> path, std::vector<Entry>& entries) {
+  path.push_back(key.Name());
+  entries.emplace_back(path, "", 0, std::vector<std::uint8_t>{});
+  for (const auto& value : key.Values()) entries.emplace_back(path, value.name, value.type, value.data);
+  for (const auto& subKey : key.SubKeys()) Collect(*subKey, path, entries);
+}
+
+std::vector<Entry> EntriesOf(const RegistryStore& store) {
+  std::vector<Entry> entries;
+  for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser}) Collect(store.Root(hive), {}, entries);
+  return entries;
+}
+
+std::string EveryByteFrom1Except(char left) {
+  std::string bytes;
+  for (int c = 1; c <= 0xff; ++c)
+    if (c != static_cast<unsigned char>(left)) bytes += static_cast<char>(c);
+  return bytes;
+}
+
+TEST(RegFileFormat, NoNameOrTextEndsALineOrOpensAKey) {
+  // A backslash separates key names, so no key name holds one.
+  const std::string keyNames[] = {EveryByteFrom1Except('\\'), "Adv]\n[HKEY_LOCAL_MACHINE", "100%41%", "%25"};
+  const std::string valueNames[] = {"", EveryByteFrom1Except('\0'), "x\"=\"\r\n[HKEY_LOCAL_MACHINE\\Software\\Injected]"};
+  const std::string texts[] = {EveryByteFrom1Except('\0'), EveryByteFrom1Except('\n'), "\r\n[HKEY_LOCAL_MACHINE\\Injected]"};
+  RegistryStore store;
+  auto software = store.Root(Hive::CurrentUser).CreateSubKey("Software");
+  for (const auto& keyName : keyNames) {
+    auto key = software->CreateSubKey(keyName);
+    for (const auto& valueName : valueNames)
+      for (std::size_t i = 0; i < std::size(texts); ++i)
+        key->SetValue(valueName + std::to_string(i), regSz, Bytes(texts[i] + '\0'));
+    key->SetValue("every byte", regBinary, Bytes(std::string(1, '\0') + EveryByteFrom1Except('\0')));
+  }
+
+  const std::string text = FormatRegFile(store);
+  const RegistryStore read = ParseRegFile(text);
+  EXPECT_EQ(EntriesOf(read), EntriesOf(store));
+  std::size_t keyLines = 0;
+  for (std::size_t at = 0; at != std::string::npos; at = text.find('\n', at + 1))
+    keyLines += text.compare(at == 0 ? 0 : at + 1, 1, "[") == 0;
+  EXPECT_EQ(keyLines, 3u + std::size(keyNames)) << "the two roots, Software and its subkeys, and no others";
+}
+
+TEST(RegFileFormat, ChangesReplayOntoTheFileAndReplayingThemAgainChangesNothing) {
+  const std::string before =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Old]\n\"Gone\"=\"x\"\n\"Kept\"=\"y\"\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Old\\Sub]\n\"In\"=dword:00000001\n";
+  RegistryStore store = ParseRegFile(before);
+  const auto user = store.RootPointer(Hive::CurrentUser);
+  std::string journal = "REGEDIT4\n\n";
+  const auto created = CreateKeyPath(user, "Software\\New\\Line\nBreak");
+  journal += KeyRecord(*created);
+  created->SetValue("Value\r\n[HKEY_LOCAL_MACHINE]", regSz, Bytes(std::string("text\0", 5)));
+  journal += ValueRecord(*created, created->Values().back());
+  const auto old = FindKeyPath(user, "Software\\Old");
+  journal += ValueRemovalRecord(*old, "Gone");
+  old->RemoveValue("Gone");
+  journal += KeyRemovalRecord(*old->FindSubKey("Sub"));
+  old->RemoveSubKey("Sub");
+  old->SetValue("Gone", regSz, Bytes(std::string("back\0", 5)));  // set again: it now comes after Kept
+  journal += ValueRecord(*old, *old->FindValue("Gone"));
+
+  RegistryStore replayed = ParseRegFile(before);
+  ApplyRegText(journal, replayed, "registry.journal", 0);
+  EXPECT_EQ(EntriesOf(replayed), EntriesOf(store));
+  // A run killed after it wrote registry.reg and before it removed the journal.
+  ApplyRegText(journal, replayed, "registry.journal", 0);
+  EXPECT_EQ(EntriesOf(replayed), EntriesOf(store));
+}
+
 TEST(RegFileFormat, ReadsFilesWrittenByHand) {
   const RegistryStore store = ParseRegFile(
       "REGEDIT4\r\n"
@@ -82,6 +158,8 @@ TEST(RegFileFormat, ErrorsNameTheirLine) {
       {"REGEDIT4\n[HKEY_CURRENT_USER\\X]\n\"N\"=\"open\n", "line 3:"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\X]\n\"N\"=hex:1,zz\n", "line 3:"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\X]\n\"N\"=\"a\\tb\"\n", "line 3:"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\X]\n\"N\"=\"a\\x4\"\n", "line 3:"},
+      {"REGEDIT4\n[-HKEY_CURRENT_USER\\X]\n\"N\"=\"a\"\n", "line 3:"},
   };
   for (const auto& [text, where] : cases) {
     try {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/host/Machine.h"
 #include "support/MachineFiles.h"
 #include "support/PackageBytes.h"
 #include "unit/package/PackageFixture.h"
@@ -56,6 +59,18 @@ TEST_F(SupportFilesTest, SameNameTwiceGetsACounterBeforeTheExtension) {
   EXPECT_EQ(ReadMachineFile("C:\\Temp.d\\readme.txt"), "readme text");
   EXPECT_EQ(ReadMachineFile("C:\\Temp.d\\readme3.txt"), "licence text");
   EXPECT_EQ(ReadMachineFile("C:\\Temp.d\\readme2.txt"), "left by someone else");
+}
+
+// Another run that extracts into the same folder may take a name between a look at it and the
+// creation of the file. A link to nowhere is such a name: no look finds a file there, yet the
+// creation fails.
+TEST_F(SupportFilesTest, ANameTakenUnseenIsPassedOver) {
+  TPackageStream& package = OpenWith(Block("readme text"));
+  std::filesystem::create_symlink("nowhere", platform::host::MachineFolder() + "/drive_c/Temp.d/readme.txt");
+  ASSERT_FALSE(platform::FileExists("C:\\Temp.d\\readme.txt"));
+  EXPECT_EQ(files_.ExtractSupportFile(package, "readme.txt"), 0);
+  EXPECT_EQ(files_.TemporaryPaths(), std::vector<std::string>{"C:\\Temp.d\\readme2.txt"});
+  EXPECT_EQ(ReadMachineFile("C:\\Temp.d\\readme2.txt"), "readme text");
 }
 
 TEST_F(SupportFilesTest, NameWithoutDotGetsTheCounterAtItsEnd) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/PendingRenames.h"
 #include "unit/startup/StartupFixture.h"
 
 namespace corvane {
@@ -67,6 +68,9 @@ TEST_F(SupportDllStartupTest, RefusalReadsNothingMoreAndCleansUp) {
   EXPECT_TRUE(ShownBoxes().empty());
 
   DestroyForm();
+  // The runtime's own image cannot go while it runs: its deletion waits for the next start.
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{"CorvaneSetup.exe"});
+  platform::host::CarryOutPendingRenames();
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
