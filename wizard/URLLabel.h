@@ -11,6 +11,7 @@ namespace corvane {
 class TURLLabel : public forms::TLabel {
  public:
   TURLLabel(forms::TForm& owner, std::string name);
+  const char* KindName() const override { return "link"; }
 
   // The text colour while the mouse is over the label, and while a button is held on it.
   forms::TColor ColorMoveOver() const { return colorMoveOver_; }

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/Timer.h"
 
 namespace corvane::forms::backend {
 
@@ -25,9 +27,34 @@ void AppendSystemMenuItem(TForm& form, const TSystemMenuItem& item);
 void RepaintForm(TForm& form);
 void SetApplicationTitle(const std::string& title);
 
+// The realisation of each kind of control, one file each.
+std::unique_ptr<ControlPeer> CreatePeer(TLabel& label);
+std::unique_ptr<ControlPeer> CreatePeer(TButton& button);
+std::unique_ptr<ControlPeer> CreatePeer(TCheckBox& checkBox);
+std::unique_ptr<ControlPeer> CreatePeer(TImage& image);
+std::unique_ptr<ControlPeer> CreatePeer(TGauge& gauge);
+
+// The timer's interval starts counting now; Elapsed runs each time it has passed.
+void StartTimer(TTimer& timer);
+void StopTimer(TTimer& timer);
+
+// Shows the form (realised already) and runs the message loop until it has a modal result; its
+// owner takes no input meanwhile.
+void RunModalLoop(TForm& form);
+
 // Nothing when the file is missing or not an icon file.
 std::optional<IconHandles> LoadIconHandles(const std::string& path);
 void DestroyIconHandles(const IconHandles& handles);
+
+struct LoadedPicture {
+  PictureHandle handle;
+  int width = 0;
+  int height = 0;
+};
+// Nothing when the file is missing or no picture this backend reads.
+std::optional<LoadedPicture> LoadPicture(const std::string& path);
+PictureHandle CreateBitmap(int width, int height, const std::vector<TColor>& pixels);
+void DestroyPicture(const PictureHandle& handle);
 
 void PostFormMessage(TForm& form, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
 // Waits for and dispatches messages until QuitMessageLoop or until no input can arrive.

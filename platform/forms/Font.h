@@ -12,9 +12,18 @@ inline constexpr TColor clSystemColor = 0x80000000u;
 inline constexpr TColor clWindowText = clSystemColor | 8;  // COLOR_WINDOWTEXT
 inline constexpr TColor clActiveCaption = clSystemColor | 2;  // COLOR_ACTIVECAPTION
 inline constexpr TColor clWindow = clSystemColor | 5;         // COLOR_WINDOW
+inline constexpr TColor clBtnFace = clSystemColor | 15;       // COLOR_BTNFACE
+inline constexpr TColor clBtnHighlight = clSystemColor | 20;  // COLOR_BTNHIGHLIGHT
+inline constexpr TColor clBtnShadow = clSystemColor | 16;     // COLOR_BTNSHADOW
+inline constexpr TColor clGrayText = clSystemColor | 17;      // COLOR_GRAYTEXT
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+// The colour's RGB value (0x00BBGGRR): system colours as the system gives them (on the host,
+// the values of Windows' standard scheme).
+TColor ColorToRGB(TColor color);
 
 // Style bits, as the package's font record codes them.
 enum TFontStyle : std::uint8_t {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -32,17 +33,20 @@ bool IsButton(const MessageBoxQuestion& question, const std::string& answer) {
   return std::find(question.buttons.begin(), question.buttons.end(), answer) != question.buttons.end();
 }
 
-// The first non-blank line of the answers file, which is rewritten without it.
-std::optional<std::string> TakeQueuedAnswer(const std::string& answersPath) {
+// The first non-blank line of the answers file, without its line end; it is taken (the file
+// rewritten without it) when `take` accepts it.
+std::optional<std::string> NextQueuedLine(const std::string& answersPath,
+                                          const std::function<bool(const std::string&)>& take) {
   const auto content = ReadWholeFile(answersPath);
   if (!content) return std::nullopt;
   std::size_t start = 0;
   while (start < content->size()) {
     auto end = content->find('\n', start);
     end = end == std::string::npos ? content->size() : end + 1;
-    const std::string line = Trimmed(content->substr(start, end - start));
-    if (!line.empty()) {
-      ReplaceWholeFile(answersPath, content->substr(end));
+    std::string line = content->substr(start, end - start);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!Trimmed(line).empty()) {
+      if (take(line)) ReplaceWholeFile(answersPath, content->substr(end));
       return line;
     }
     start = end;
@@ -98,9 +102,30 @@ TUnansweredBoxes& UnansweredBoxes() {
 
 }  // namespace
 
+bool IsBoxAnswer(const std::string& line) {
+  const std::string word = AnsiLowerCase(Trimmed(line));
+  return word == "ok" || word == "yes" || word == "no" || word == "cancel";
+}
+
+std::optional<UserAction> TakeUserAction(const std::string& answersPath) {
+  std::optional<std::string> line = NextQueuedLine(answersPath, [](const std::string&) { return true; });
+  if (!line) return std::nullopt;
+  if (IsBoxAnswer(*line)) return UserAction{AnsiLowerCase(Trimmed(*line)), "", "", *line};
+  const std::string text = line->substr(line->find_first_not_of(" \t"));
+  const std::size_t verbEnd = text.find(' ');
+  UserAction action{text.substr(0, verbEnd), "", "", *line};
+  if (verbEnd == std::string::npos) return action;
+  const std::size_t targetEnd = text.find(' ', verbEnd + 1);
+  action.target = text.substr(verbEnd + 1, targetEnd == std::string::npos ? std::string::npos : targetEnd - verbEnd - 1);
+  if (targetEnd != std::string::npos) action.argument = text.substr(targetEnd + 1);
+  return action;
+}
+
 std::string ChooseAnswer(const std::string& answersPath, const MessageBoxQuestion& question) {
-  if (auto queued = TakeQueuedAnswer(answersPath)) {
+  std::optional<std::string> queued = NextQueuedLine(answersPath, IsBoxAnswer);
+  if (queued && IsBoxAnswer(*queued)) {
     UnansweredBoxes().Answered();
+    queued = Trimmed(*queued);
     const std::string answer = AnsiLowerCase(*queued);
     if (IsButton(question, answer)) return answer;
     std::cerr << "corvane: answers file: \"" << *queued << "\" is not a button of the box \""
@@ -108,7 +133,8 @@ std::string ChooseAnswer(const std::string& answersPath, const MessageBoxQuestio
               << question.DefaultAnswer() << "\"\n";
     return question.DefaultAnswer();
   }
-  if (::isatty(STDIN_FILENO)) {
+  // A queued action is for a form: the box takes its default, as a user who presses Enter.
+  if (!queued && ::isatty(STDIN_FILENO)) {
     if (std::optional<std::string> answer = AskTerminal(question)) {
       UnansweredBoxes().Answered();
       return *answer;

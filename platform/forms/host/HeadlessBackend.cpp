@@ -1,9 +1,11 @@
-// The headless realisation: controls keep only their model state. Posted messages wait in a
-// queue; with no user to produce input, the message loop ends once the queue is empty.
+// The headless realisation: controls keep their model state and get headless peers. Posted
+// messages wait in a queue; once it is empty the form waits for input, which the scripted user
+// gives (ScriptedUser.h).
 
 #include <deque>
 
 #include "platform/forms/Backend.h"
+#include "platform/forms/host/ScriptedUser.h"
 
 namespace corvane::forms::backend {
 namespace {
@@ -26,15 +28,19 @@ bool DispatchOne() {
   if (Queue().empty()) return false;
   PostedMessage posted = Queue().front();
   Queue().pop_front();
-  posted.form->HandleMessage(posted.message, posted.wParam, posted.lParam);
+  Application().HandleEvent([&] { posted.form->HandleMessage(posted.message, posted.wParam, posted.lParam); });
   return true;
 }
 
 }  // namespace
 
-void Realize(TForm&) {}
-void RealizeControl(TForm&, TControl&) {}
+void Realize(TForm& form) {
+  for (const auto& control : form.Controls())
+    if (!control->Peer()) control->SetPeer(control->CreatePeer());
+}
+void RealizeControl(TForm&, TControl& control) { control.SetPeer(control.CreatePeer()); }
 void Unrealize(TForm& form) {
+  for (const auto& control : form.Controls()) control->SetPeer(nullptr);
   for (auto it = Queue().begin(); it != Queue().end();)
     it = it->form == &form ? Queue().erase(it) : it + 1;
 }
@@ -49,9 +55,22 @@ void PostFormMessage(TForm& form, std::uint32_t message, std::uintptr_t wParam, 
   Queue().push_back({&form, message, wParam, lParam});
 }
 
-void RunMessageLoop(TApplication&) {
+// The main form waits for input whenever the queue is empty. When it refuses to close although
+// nobody is left to act, the loop ends as well.
+void RunMessageLoop(TApplication& application) {
   quitRequested = false;
-  while (!quitRequested && DispatchOne()) {
+  while (!quitRequested) {
+    if (DispatchOne()) continue;
+    TForm* form = application.MainForm();
+    if (!form || !form->Showing() || application.Terminated()) break;
+    if (!host::WaitForInput(*form) && Queue().empty() && form->Showing()) break;
+  }
+}
+
+void RunModalLoop(TForm& form) {
+  while (form.ModalResult() == mrNone && form.Showing() && !Application().Terminated() && !quitRequested) {
+    if (DispatchOne()) continue;
+    if (!host::WaitForInput(form) && Queue().empty() && form.ModalResult() == mrNone) break;
   }
 }
 

@@ -54,13 +54,13 @@ HFONT FontHandle(const TFont& font) {
   return cache.Get(font);
 }
 
-COLORREF ColourRef(TColor colour) {
-  return (colour & clSystemColor) ? GetSysColor(colour & 0xFF) : colour & 0xFFFFFF;
-}
+COLORREF ColourRef(TColor colour) { return ColorToRGB(colour); }
 
 }  // namespace corvane::forms::win32
 
 namespace corvane::forms {
+
+TColor ColorToRGB(TColor color) { return (color & clSystemColor) ? GetSysColor(color & 0xFF) : color & 0xFFFFFF; }
 
 // A screen DC, since the label being measured may have no window yet.
 TSize TextExtent(const std::string& text, const TFont& font) {

@@ -7,8 +7,24 @@
 namespace corvane::forms::win32 {
 namespace {
 
-// A fixed single border with system menu and minimise button.
-constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+struct FrameStyle {
+  DWORD style;
+  DWORD exStyle;
+};
+
+// bsSingle: a fixed single border with system menu and minimise button; bsDialog: a fixed
+// dialog frame with a system menu; bsNone: no frame at all.
+FrameStyle FrameOf(const TForm& form) {
+  switch (form.BorderStyle()) {
+    case bsDialog:
+      return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WS_EX_DLGMODALFRAME};
+    case bsNone:
+      return {WS_POPUP, 0};
+    case bsSingle:
+      break;
+  }
+  return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0};
+}
 
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -26,10 +42,15 @@ void RegisterFormClass(const std::string& name) {
   RegisterClassExA(&windowClass);
 }
 
-// The window rectangle for the form's client size, centred on the screen.
-RECT CentredWindowRect(const TForm& form) {
+// The window rectangle: the bounds given, else one for the form's client size, centred on the
+// screen.
+RECT WindowRect(const TForm& form) {
+  if (form.HasScreenBounds()) {
+    const TRect bounds = form.ScreenBounds();
+    return {bounds.left, bounds.top, bounds.right, bounds.bottom};
+  }
   RECT rect{0, 0, form.ClientWidth(), form.ClientHeight()};
-  AdjustWindowRectEx(&rect, kFormStyle, FALSE, 0);
+  AdjustWindowRectEx(&rect, FrameOf(form).style, FALSE, FrameOf(form).exStyle);
   int width = rect.right - rect.left, height = rect.bottom - rect.top;
   int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
@@ -37,8 +58,43 @@ RECT CentredWindowRect(const TForm& form) {
 }
 
 void ControlNotified(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) != BN_CLICKED) return;
-  if (WindowPeer* peer = PeerOf(reinterpret_cast<HWND>(lParam))) peer->Clicked();
+  WindowPeer* peer = PeerOf(reinterpret_cast<HWND>(lParam));
+  if (!peer) return;
+  if (HIWORD(wParam) == BN_CLICKED)
+    peer->Clicked();
+  else
+    peer->Commanded(HIWORD(wParam));
+}
+
+// The canvas of a paint: the window's device context.
+class WindowCanvas : public TCanvas {
+ public:
+  explicit WindowCanvas(HDC dc) : dc_(dc) {}
+  void FillRect(const TRect& rect, TColor color) override {
+    HBRUSH brush = CreateSolidBrush(ColourRef(color));
+    RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    ::FillRect(dc_, &area, brush);
+    DeleteObject(brush);
+  }
+  void Draw(int x, int y, const TPicture& picture) override { DrawPicture(dc_, x, y, picture, true); }
+  void TextOut(int x, int y, const std::string& text, const TFont& font) override {
+    HGDIOBJ previous = SelectObject(dc_, FontHandle(font));
+    SetBkMode(dc_, TRANSPARENT);
+    SetTextColor(dc_, ColourRef(font.Color));
+    ::TextOutA(dc_, x, y, text.c_str(), static_cast<int>(text.size()));
+    SelectObject(dc_, previous);
+  }
+
+ private:
+  HDC dc_;
+};
+
+void PaintForm(HWND window, TForm& form) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  WindowCanvas canvas(dc);
+  form.Paint(canvas);
+  EndPaint(window, &paint);
 }
 
 LRESULT ControlColour(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -47,19 +103,29 @@ LRESULT ControlColour(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(peer->PrepareColours(reinterpret_cast<HDC>(wParam)));
 }
 
-LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  TForm* form = FormOf(window);
-  if (!form) return DefWindowProcA(window, message, wParam, lParam);
+LRESULT FormMessage(TForm* form, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       ControlNotified(wParam, lParam);
       return 0;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      WindowPeer* peer = PeerOf(header.hwndFrom);
+      return peer ? peer->Notified(header) : 0;
+    }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (WindowPeer* peer = PeerOf(item.hwndItem)) peer->DrawItem(item);
+      return TRUE;
+    }
     case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
       return ControlColour(window, message, wParam, lParam);
+    case WM_ERASEBKGND:
+      return TRUE;  // the paint fills the whole form
+    case WM_PAINT:
+      PaintForm(window, *form);
+      return 0;
     case WM_SYSCOMMAND:
       if (form->SystemCommand(static_cast<std::uint32_t>(wParam))) return 0;
       break;
@@ -89,6 +155,21 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// No C++ exception may unwind through the system's code that called the procedure: what
+// escapes the model is shown by the application's exception handler, and the message counts as
+// handled.
+LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  TForm* form = FormOf(window);
+  if (!form) return DefWindowProcA(window, message, wParam, lParam);
+  LRESULT result = 0;
+  Application().HandleEvent([&] { result = FormMessage(form, window, message, wParam, lParam); });
+  return result;
+}
+
 HWND WindowOf(const TForm& form) { return reinterpret_cast<HWND>(form.Handle()); }
 
 }  // namespace
@@ -101,9 +182,11 @@ TForm* FormOf(HWND window) {
 HWND FormWindow(TForm& form) {
   if (form.Handle()) return WindowOf(form);
   RegisterFormClass(form.Name());
-  RECT rect = CentredWindowRect(form);
-  HWND window = CreateWindowExA(0, form.Name().c_str(), form.Caption().c_str(), kFormStyle, rect.left, rect.top,
-                                rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+  RECT rect = WindowRect(form);
+  const FrameStyle frame = FrameOf(form);
+  HWND owner = form.OwnerForm() ? FormWindow(*form.OwnerForm()) : nullptr;
+  HWND window = CreateWindowExA(frame.exStyle, form.Name().c_str(), form.Caption().c_str(), frame.style, rect.left,
+                                rect.top, rect.right - rect.left, rect.bottom - rect.top, owner, nullptr,
                                 GetModuleHandleA(nullptr), &form);
   form.SetHandle(reinterpret_cast<platform::WindowHandle>(window));
   // Each new window gets what the model keeps for it.
@@ -121,7 +204,7 @@ using namespace win32;
 void Realize(TForm& form) {
   HWND window = FormWindow(form);
   for (const auto& control : form.Controls())
-    if (!control->Peer()) control->SetPeer(CreatePeer(*control, window));
+    if (!control->Peer()) control->SetPeer(control->CreatePeer());
   ShowWindow(window, SW_SHOWNORMAL);
   FocusActiveControl(form);
   UpdateWindow(window);
@@ -133,7 +216,7 @@ void FocusActiveControl(TForm& form) {
   if (window && window != GetFocus() && IsWindowVisible(window) && IsWindowEnabled(window)) SetFocus(window);
 }
 
-void RealizeControl(TForm& form, TControl& control) { control.SetPeer(CreatePeer(control, FormWindow(form))); }
+void RealizeControl(TForm&, TControl& control) { control.SetPeer(control.CreatePeer()); }
 
 void Unrealize(TForm& form) {
   if (!form.Handle()) return;

@@ -1,5 +1,8 @@
-// The thread's message queue: posting, the loops that empty it, and the dialog keys that plain
-// windows (unlike dialogs) do not get from the system.
+// The thread's message queue: posting, the loops that empty it (the main one and a modal form's),
+// and the keys that the model handles on both builds (a control's key handler, then the form's
+// dialog keys) before a window sees them.
+
+#include <map>
 
 #include "platform/forms/Backend.h"
 #include "platform/forms/win32/Win32Forms.h"
@@ -8,69 +11,40 @@ namespace corvane::forms::backend {
 namespace {
 
 using win32::FormOf;
-using win32::PeerOf;
+using win32::PeerAround;
 
-bool IsPushButton(HWND window) {
-  if (!PeerOf(window)) return false;
-  char className[16];
-  if (!GetClassNameA(window, className, sizeof className) || lstrcmpiA(className, "Button") != 0) return false;
-  LONG_PTR type = GetWindowLongPtrA(window, GWL_STYLE) & BS_TYPEMASK;
-  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
-}
+bool IsKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 
-// The first visible, enabled button that `role` picks (Default for Enter, Cancel for Esc).
-HWND ButtonFor(const TForm& form, bool (TButton::*role)() const) {
-  for (const auto& control : form.Controls()) {
-    if (control->Kind() != ControlKind::Button || !control->Visible() || !control->Enabled()) continue;
-    if ((static_cast<const TButton&>(*control).*role)()) return reinterpret_cast<HWND>(control->Handle());
-  }
-  return nullptr;
-}
-
-// Enter presses the focused button, else the form's default button.
-bool PressButtonForEnter(const TForm& form, HWND focused) {
-  HWND button = IsPushButton(focused) ? focused : ButtonFor(form, &TButton::Default);
-  if (!button) return false;
-  SendMessageA(button, BM_CLICK, 0, 0);
-  return true;
-}
-
-// Esc presses the form's cancel button.
-bool PressButtonForEscape(const TForm& form) {
-  HWND button = ButtonFor(form, &TButton::Cancel);
-  if (!button) return false;
-  SendMessageA(button, BM_CLICK, 0, 0);
-  return true;
-}
-
-bool MoveFocusForTab(HWND formWindow, HWND focused) {
-  bool backwards = GetKeyState(VK_SHIFT) < 0;
-  HWND next = GetNextDlgTabItem(formWindow, focused == formWindow ? nullptr : focused, backwards);
-  if (next) SetFocus(next);
-  return true;
-}
-
-bool HandleDialogKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN) return false;
-  HWND formWindow = GetAncestor(msg.hwnd, GA_ROOT);
-  TForm* form = FormOf(formWindow);
+// Whether the model used the key, which then reaches no window.
+bool HandleModelKey(const MSG& msg) {
+  if (!IsKeyDown(msg.message)) return false;
+  TForm* form = FormOf(GetAncestor(msg.hwnd, GA_ROOT));
   if (!form) return false;
-  switch (msg.wParam) {
-    case VK_TAB:
-      return MoveFocusForTab(formWindow, msg.hwnd);
-    case VK_RETURN:
-      return PressButtonForEnter(*form, msg.hwnd);
-    case VK_ESCAPE:
-      return PressButtonForEscape(*form);
-    default:
-      return false;
-  }
+  const auto key = static_cast<TKey>(msg.wParam);
+  TShiftState shift = win32::CurrentShiftState();
+  if (msg.message == WM_SYSKEYDOWN) shift |= ssAlt;
+  win32::WindowPeer* peer = PeerAround(msg.hwnd);
+  bool used = false;
+  Application().HandleEvent([&] {
+    used = peer ? peer->Control().KeyPressed(key, shift) : form->DialogKey(nullptr, key, shift);
+  });
+  return used;
 }
 
 void Dispatch(const MSG& msg) {
-  if (HandleDialogKey(msg)) return;
+  if (HandleModelKey(msg)) return;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
+}
+
+std::map<UINT_PTR, TTimer*>& Timers() {
+  static std::map<UINT_PTR, TTimer*> timers;
+  return timers;
+}
+
+void CALLBACK TimerElapsed(HWND, UINT, UINT_PTR id, DWORD) {
+  auto found = Timers().find(id);
+  if (found != Timers().end()) found->second->Elapsed();
 }
 
 }  // namespace
@@ -89,6 +63,25 @@ void RunMessageLoop(TApplication& application) {
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
 }
 
+void RunModalLoop(TForm& form) {
+  HWND owner = form.OwnerForm() ? reinterpret_cast<HWND>(form.OwnerForm()->Handle()) : nullptr;
+  if (owner) EnableWindow(owner, FALSE);
+  MSG msg;
+  while (form.ModalResult() == mrNone && form.Showing() && !Application().Terminated()) {
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      // Leave the quit request for the main loop.
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    Dispatch(msg);
+  }
+  if (owner) {
+    EnableWindow(owner, TRUE);
+    SetActiveWindow(owner);
+  }
+}
+
 void ProcessPendingMessages() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -102,5 +95,19 @@ void ProcessPendingMessages() {
 }
 
 void QuitMessageLoop() { PostQuitMessage(0); }
+
+void StartTimer(TTimer& timer) {
+  const UINT_PTR id = SetTimer(nullptr, 0, timer.Interval(), TimerElapsed);
+  if (id) Timers()[id] = &timer;
+}
+
+void StopTimer(TTimer& timer) {
+  for (auto it = Timers().begin(); it != Timers().end(); ++it) {
+    if (it->second != &timer) continue;
+    KillTimer(nullptr, it->first);
+    Timers().erase(it);
+    return;
+  }
+}
 
 }  // namespace corvane::forms::backend

@@ -5,6 +5,8 @@
 #include "platform/forms/Forms.h"
 
 #include <windows.h>
+// The canvas's method keeps its name.
+#undef TextOut
 
 #include <memory>
 
@@ -18,7 +20,8 @@ inline constexpr const char* kControlNameProperty = "CorvaneName";
 // before the window's class does.
 class WindowPeer : public ControlPeer {
  public:
-  WindowPeer(TControl& control, HWND parent, const char* windowClass, DWORD style);
+  // The window is a child of the control's form window; WS_TABSTOP follows the model.
+  WindowPeer(TControl& control, const char* windowClass, DWORD style, DWORD exStyle = 0);
   ~WindowPeer() override;
 
   void Changed(Change what) override;
@@ -27,7 +30,13 @@ class WindowPeer : public ControlPeer {
 
   // The user pressed or toggled the control (BN_CLICKED).
   virtual void Clicked() {}
-  // Sets the text and background colours for WM_CTLCOLORSTATIC; returns the background brush.
+  // Any other WM_COMMAND notification the control sends its form (EN_CHANGE).
+  virtual void Commanded(WORD /*code*/) {}
+  // A WM_NOTIFY of a common control (tree and list views); the result goes back to it.
+  virtual LRESULT Notified(const NMHDR& /*header*/) { return 0; }
+  // WM_DRAWITEM of an owner-drawn control.
+  virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
+  // Sets the text and background colours for WM_CTLCOLOR*; returns the background brush.
   HBRUSH PrepareColours(HDC dc);
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -40,25 +49,41 @@ class WindowPeer : public ControlPeer {
   // Statics do not capture the mouse themselves; they are given the capture while a button is
   // held, so that the release reaches them also outside their area.
   virtual bool CapturesMouse() const { return false; }
+  // A message the peer answers in place of the window's class; false leaves it to the class.
+  virtual bool Answer(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) { return false; }
+  // What the model hears of a message before the window's class handles it.
+  void Observe(UINT message, WPARAM wParam, LPARAM lParam);
   // A control that does not paint its background leaves its old content on the form unless the
   // form repaints the area beneath it.
   void RepaintBackground();
+  // A brush of the control's colour, kept while the colour stays.
+  HBRUSH BackgroundBrush();
 
  private:
   TControl& control_;
   HWND window_;
   ATOM nameAtom_;
   WNDPROC classProcedure_;
+  HBRUSH brush_ = nullptr;
+  COLORREF brushColour_ = 0;
 };
 
 // The peer of a control window, or null for windows without one.
 WindowPeer* PeerOf(HWND window);
-std::unique_ptr<WindowPeer> CreatePeer(TControl& control, HWND parent);
+// The window class of a common control, registered on first use.
+const char* CommonControlClass(const char* name);
+// The picture at (x, y) at its own size.
+void DrawPicture(HDC dc, int x, int y, const TPicture& picture, bool transparent);
 
 // The form behind a form window, or null for any other window.
 TForm* FormOf(HWND window);
 // The form's window, created hidden when it has none yet.
 HWND FormWindow(TForm& form);
+// The control (or the form, for its own window) a window of the thread belongs to: the window
+// itself or the nearest ancestor that has a peer.
+WindowPeer* PeerAround(HWND window);
+// What the shift keys hold now.
+TShiftState CurrentShiftState();
 
 // The position of a mouse message, in the client coordinates of its window; signed, since a
 // window holding the capture also gets positions outside it.

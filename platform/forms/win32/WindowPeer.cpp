@@ -4,22 +4,40 @@ namespace corvane::forms::win32 {
 namespace {
 
 DWORD StateStyle(const TControl& control) {
-  return (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
+  return (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED) |
+         (control.TabStop() ? WS_TABSTOP : 0);
 }
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowPeer* peer = PeerOf(window);
+  if (peer && message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT && peer->Control().Cursor() == crHandPoint) {
+    ::SetCursor(LoadCursorA(nullptr, IDC_HAND));
+    return TRUE;
+  }
   return peer ? peer->Message(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+TMouseButton ButtonOf(UINT message) {
+  switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      return mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
 }
 
 }  // namespace
 
-WindowPeer::WindowPeer(TControl& control, HWND parent, const char* windowClass, DWORD style)
+WindowPeer::WindowPeer(TControl& control, const char* windowClass, DWORD style, DWORD exStyle)
     : control_(control),
-      window_(CreateWindowExA(0, windowClass, control.Caption().c_str(),
+      window_(CreateWindowExA(exStyle, windowClass, control.Caption().c_str(),
                               WS_CHILD | WS_CLIPSIBLINGS | StateStyle(control) | style, control.Left(),
-                              control.Top(), control.Width(), control.Height(), parent, nullptr,
-                              GetModuleHandleA(nullptr), nullptr)),
+                              control.Top(), control.Width(), control.Height(), FormWindow(control.Owner()),
+                              nullptr, GetModuleHandleA(nullptr), nullptr)),
       nameAtom_(GlobalAddAtomA(control.Name().c_str())),
       classProcedure_(reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)))) {
@@ -33,6 +51,7 @@ WindowPeer::~WindowPeer() {
   RemovePropA(window_, kControlNameProperty);
   GlobalDeleteAtom(nameAtom_);
   DestroyWindow(window_);
+  if (brush_) DeleteObject(brush_);
 }
 
 void WindowPeer::Changed(Change what) {
@@ -65,6 +84,11 @@ void WindowPeer::Changed(Change what) {
     case Change::Picture:
       PictureChanged();
       break;
+    case Change::Color:
+      InvalidateRect(window_, nullptr, TRUE);
+      break;
+    case Change::Items:
+      break;
   }
 }
 
@@ -74,25 +98,37 @@ HBRUSH WindowPeer::PrepareColours(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   }
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return GetSysColorBrush(COLOR_BTNFACE);
+  SetBkColor(dc, ColourRef(control_.Color()));
+  return BackgroundBrush();
+}
+
+HBRUSH WindowPeer::BackgroundBrush() {
+  const COLORREF colour = ColourRef(control_.Color());
+  if (!brush_ || colour != brushColour_) {
+    if (brush_) DeleteObject(brush_);
+    brush_ = CreateSolidBrush(colour);
+    brushColour_ = colour;
+  }
+  return brush_;
 }
 
 LRESULT WindowPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   // The model's handlers may destroy this peer; the class's procedure still gets the message.
   HWND window = window_;
   WNDPROC classProcedure = classProcedure_;
+  Application().HandleEvent([&] { Observe(message, wParam, lParam); });
+  if (LRESULT result = 0; PeerOf(window) == this && Answer(message, wParam, lParam, result)) return result;
+  return CallWindowProcA(classProcedure, window, message, wParam, lParam);
+}
+
+void WindowPeer::Observe(UINT message, WPARAM, LPARAM lParam) {
+  HWND window = window_;
   switch (message) {
     case WM_SETFOCUS:
       // Where the user or the system puts the focus, the form takes it back to on activation.
       control_.Owner().SetActiveControl(&control_);
       break;
-    case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && control_.Cursor() == crHandPoint) {
-        ::SetCursor(LoadCursorA(nullptr, IDC_HAND));
-        return TRUE;
-      }
-      break;
+
     case WM_MOUSEMOVE:
     case WM_MOUSELEAVE:
       FollowMouse(window, message, lParam);
@@ -104,7 +140,7 @@ LRESULT WindowPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
       if (CapturesMouse()) SetCapture(window);
-      control_.MouseDown(MousePoint(lParam).x, MousePoint(lParam).y);
+      control_.MousePressed(ButtonOf(message), CurrentShiftState(), MousePoint(lParam).x, MousePoint(lParam).y);
       break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -113,7 +149,6 @@ LRESULT WindowPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       control_.MouseUp(MousePoint(lParam).x, MousePoint(lParam).y);
       break;
   }
-  return CallWindowProcA(classProcedure, window, message, wParam, lParam);
 }
 
 void WindowPeer::RepaintBackground() {
@@ -127,6 +162,17 @@ void WindowPeer::RepaintBackground() {
 WindowPeer* PeerOf(HWND window) {
   if (!GetPropA(window, kControlNameProperty)) return nullptr;
   return reinterpret_cast<WindowPeer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+WindowPeer* PeerAround(HWND window) {
+  for (; window && !FormOf(window); window = GetParent(window))
+    if (WindowPeer* peer = PeerOf(window)) return peer;
+  return nullptr;
+}
+
+TShiftState CurrentShiftState() {
+  return (GetKeyState(VK_SHIFT) < 0 ? ssShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? ssCtrl : 0) |
+         (GetKeyState(VK_MENU) < 0 ? ssAlt : 0);
 }
 
 }  // namespace corvane::forms::win32
