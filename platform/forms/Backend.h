@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/Edit.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/RichEdit.h"
 #include "platform/forms/Timer.h"
 
 namespace corvane::forms::backend {
@@ -33,6 +35,9 @@ std::unique_ptr<ControlPeer> CreatePeer(TButton& button);
 std::unique_ptr<ControlPeer> CreatePeer(TCheckBox& checkBox);
 std::unique_ptr<ControlPeer> CreatePeer(TImage& image);
 std::unique_ptr<ControlPeer> CreatePeer(TGauge& gauge);
+std::unique_ptr<ControlPeer> CreatePeer(TEdit& edit);
+std::unique_ptr<ControlPeer> CreatePeer(TMemo& memo);
+std::unique_ptr<ControlPeer> CreatePeer(TRichEdit& richEdit);
 
 // The timer's interval starts counting now; Elapsed runs each time it has passed.
 void StartTimer(TTimer& timer);

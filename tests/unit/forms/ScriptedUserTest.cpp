@@ -10,6 +10,7 @@
 
 #include "platform/Errors.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/RichEdit.h"
 #include "platform/host/Machine.h"
 #include "support/FreshMachine.h"
 
@@ -137,6 +138,27 @@ TEST_F(ScriptedUser, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(boxes[0]["icon"], "error");
   EXPECT_EQ(boxes[1]["answer"], "ok") << "the second box takes the default, as the action waits for the form";
   EXPECT_TRUE(form.Closed());
+}
+
+TEST_F(ScriptedUser, TypesIntoEditsAsAUserWould) {
+  TEdit& edit = form.Add<TEdit>("EditFolder");
+  edit.SetMaxLength(12);
+  edit.OnChange = [&] { actions.push_back("changed " + edit.Text()); };
+  TRichEdit& licence = form.Add<TRichEdit>("MemoLicense");
+  licence.SetRichText(R"({\rtf1 I agree.\par})");
+  Answers("text EditFolder  C:\\Program Files\\Tool \nkey EditFolder x\ntext EditFolder D:\\\n");
+  Run();
+  EXPECT_EQ(actions, (std::vector<std::string>{"changed  C:\\Program ", "changed D:\\"}))
+      << "the value is taken literally and cut to the length; the 13th character is refused";
+  const nlohmann::json memo = JsonLines("screens.log")[0]["controls"].back();
+  EXPECT_EQ(memo["kind"], "memo");
+  EXPECT_EQ(memo["text"], "I agree.\r\n");
+}
+
+TEST_F(ScriptedUser, AReadOnlyBoxTakesNoText) {
+  form.Add<TRichEdit>("MemoLicense");
+  Answers("text MemoLicense anything\n");
+  EXPECT_EXIT(Run(), ::testing::ExitedWithCode(1), "MemoLicense is read-only");
 }
 
 using ScriptedUserDeathTest = ScriptedUser;
