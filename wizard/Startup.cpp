@@ -19,6 +19,9 @@ void TFormSetup::FormShow() {
   };
   BuildWelcomeScreen();
   PrepareFoldersAndBackground();
+  // As a form shown without an active control does: the first control in tab order that can take
+  // the focus (the install button, unless the rights test disabled it).
+  if (!ActiveControl()) SelectNext(nullptr, true);
 }
 
 void TFormSetup::BuildWelcomeScreen() {

@@ -70,7 +70,7 @@ class WizardWalkTest(unittest.TestCase):
     def test_each_screen_shows_its_controls_with_the_focus_and_the_default_button(self):
         column = ["ImageIconTop", "ImageIconBottom", *WELCOME_COLUMN, "LabelHint"]
         expected = [  # visible controls in tab order, the focused one, the default button
-            (column, None, "BtnInstall"),
+            (column, "BtnInstall", "BtnInstall"),
             (["ImageIconTop", "ImageIconBottom", "MemoLicense", "BtnBack"], "MemoLicense", None),
             (column, "BtnInstall", "BtnInstall"),
             (["ImageIconTop", "ImageIconBottom", "MemoLicense", "BtnBack", "BtnLicenseYes", "BtnLicenseNo",
