@@ -140,14 +140,29 @@ class WizardExitsTest(HostTestCase):
                 self.assert_nothing_installed(self.machine.run(str(self.package), answers=answers))
                 self.assertEqual(len(screens(self.machine)), len(answers))
 
-    def test_readme_of_another_type_opens_maximised_with_the_shell(self):
-        (self.scratch / "readme.pdf").write_bytes(b"%PDF-1.4\n")
+    def readme_package(self, name: str, content: bytes) -> Path:
+        (self.scratch / name).write_bytes(content)
         (self.scratch / "Main.txt").write_text("main")
-        package = pack({"product": {"name": "Demo", "version": "1.0"},
-                        "supportFiles": {"readme": str(self.scratch / "readme.pdf")},
-                        "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
-                                                                       "files": [{"source": "Main.txt"}]}]}]},
-                       self.scratch)
+        return pack({"product": {"name": "Demo", "version": "1.0"},
+                     "supportFiles": {"readme": {"source": str(self.scratch / name), "name": name}},
+                     "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
+                                                                    "files": [{"source": "Main.txt"}]}]}]},
+                    self.scratch, name + ".exe")
+
+    def test_text_and_rich_text_readmes_show_in_the_box(self):
+        readmes = [("notes.TXT", b"Plain notes\r\n", "Plain notes\r\n"),
+                   ("notes.rtf", rb"{\rtf1\ansi {\b Rich} notes\par}", "Rich notes\r\n")]
+        for name, content, text in readmes:
+            with self.subTest(name):
+                shutil.rmtree(self.machine.root, ignore_errors=True)
+                result = self.machine.run(str(self.readme_package(name, content)),
+                                          answers=["click BtnReadme", "click BtnBack", "click BtnExit"])
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(control(screens(self.machine)[1], "MemoLicense")["text"], text)
+                self.assertEqual(self.machine.shell_requests(), [])
+
+    def test_readme_of_another_type_opens_maximised_with_the_shell(self):
+        package = self.readme_package("readme.pdf", b"%PDF-1.4\n")
         result = self.machine.run(str(package), answers=["click BtnReadme", "click BtnExit"])
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         [request] = self.machine.shell_requests()
