@@ -9,7 +9,9 @@
 
 #include "platform/forms/Edit.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/TreeView.h"
 #include "platform/forms/Timer.h"
 
 namespace corvane::forms::backend {
@@ -38,6 +40,8 @@ std::unique_ptr<ControlPeer> CreatePeer(TGauge& gauge);
 std::unique_ptr<ControlPeer> CreatePeer(TEdit& edit);
 std::unique_ptr<ControlPeer> CreatePeer(TMemo& memo);
 std::unique_ptr<ControlPeer> CreatePeer(TRichEdit& richEdit);
+std::unique_ptr<ControlPeer> CreatePeer(TTreeView& tree);
+std::unique_ptr<ControlPeer> CreatePeer(TListView& list);
 
 // The timer's interval starts counting now; Elapsed runs each time it has passed.
 void StartTimer(TTimer& timer);

@@ -3,8 +3,10 @@
 
 // Before windows.h, whose macros (PostMessage, MessageBox) would rename the model's methods.
 #include "platform/forms/Forms.h"
+#include "platform/forms/ImageList.h"
 
 #include <windows.h>
+#include <commctrl.h>
 // The canvas's method keeps its name.
 #undef TextOut
 
@@ -18,7 +20,7 @@ inline constexpr const char* kControlNameProperty = "CorvaneName";
 
 // A control's window, following its model. The peer owns the window and sees its messages
 // before the window's class does.
-class WindowPeer : public ControlPeer {
+class WindowPeer : public virtual ControlPeer {
  public:
   // The window is a child of the control's form window; WS_TABSTOP follows the model.
   WindowPeer(TControl& control, const char* windowClass, DWORD style, DWORD exStyle = 0);
@@ -72,6 +74,8 @@ class WindowPeer : public ControlPeer {
 WindowPeer* PeerOf(HWND window);
 // The window class of a common control, registered on first use.
 const char* CommonControlClass(const char* name);
+// A system image list of the pictures; null for none. The caller destroys it.
+HIMAGELIST ImageListOf(const TImageList* list);
 // The picture at (x, y) at its own size.
 void DrawPicture(HDC dc, int x, int y, const TPicture& picture, bool transparent);
 

@@ -1,0 +1,71 @@
+// A tree headless: its nodes laid out by the model (TTreeView::RowOf), clicked where they show.
+
+#include "platform/forms/Backend.h"
+#include "platform/forms/host/HeadlessPeer.h"
+
+namespace corvane::forms::host {
+namespace {
+
+nlohmann::ordered_json NodeRecords(const std::vector<std::unique_ptr<TTreeNode>>& nodes) {
+  nlohmann::ordered_json records = nlohmann::ordered_json::array();
+  for (const auto& node : nodes)
+    records.push_back({{"text", node->Text()},
+                       {"image", node->ImageIndex()},
+                       {"stateImage", node->StateIndex()},
+                       {"expanded", node->Expanded()},
+                       {"children", NodeRecords(node->Children())}});
+  return records;
+}
+
+class HeadlessTreeView : public HeadlessPeer {
+ public:
+  explicit HeadlessTreeView(TTreeView& tree) : HeadlessPeer(tree), tree_(tree) {}
+
+  void Select(const std::string& item) override {
+    TTreeNode& node = ShownNode(item);
+    const TTreeView::TRowLayout row = *tree_.RowOf(node);
+    PressAndSelect(node, row.labelLeft + 1, row.top + tree_.ItemHeight() / 2);
+  }
+
+  void ClickState(const std::string& item) override {
+    TTreeNode& node = ShownNode(item);
+    if (!tree_.StateImages() || node.StateIndex() <= 0) throw EScriptedAction("the node " + item + " has no state image");
+    const TTreeView::TRowLayout row = *tree_.RowOf(node);
+    PressAndSelect(node, row.stateLeft + tree_.StateImages()->Width() / 2, row.top + tree_.ItemHeight() / 2);
+  }
+
+ private:
+  TTreeNode& ShownNode(const std::string& path) const {
+    TTreeNode* node = tree_.FindNode(path);
+    if (!node) throw EScriptedAction(tree_.Name() + " has no node " + path);
+    if (!tree_.RowOf(*node)) throw EScriptedAction("the node " + path + " lies inside a collapsed node");
+    return *node;
+  }
+
+  // As on Windows, the press reaches the handler before the tree selects the node.
+  void PressAndSelect(TTreeNode& node, int x, int y) {
+    TTreeNode* target = &node;
+    Application().HandleEvent([&] {
+      PressAt(x, y);
+      // The handler may have rebuilt the tree; the node is selected only if it is still there.
+      if (tree_.HitTest(x, y).node == target) tree_.SetSelected(target);
+    });
+  }
+
+  void DescribeOwn(nlohmann::ordered_json& record) const override {
+    record["caption"] = "";
+    record["nodes"] = NodeRecords(tree_.Items());
+    if (tree_.Selected()) record["selected"] = tree_.Selected()->Text();
+  }
+
+  TTreeView& tree_;
+};
+
+}  // namespace
+}  // namespace corvane::forms::host
+
+namespace corvane::forms::backend {
+
+std::unique_ptr<ControlPeer> CreatePeer(TTreeView& tree) { return std::make_unique<host::HeadlessTreeView>(tree); }
+
+}  // namespace corvane::forms::backend
