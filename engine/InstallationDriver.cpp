@@ -19,6 +19,7 @@
 #include "engine/WebShortcut.h"
 #include "folders/Paths.h"
 #include "package/FolderContents.h"
+#include "package/RequiredSize.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -44,13 +45,6 @@ void DecodeSelectedComponents(TInstallationContext& context) {
   context.shortcutList = std::move(lists.shortcutList);
   context.webShortcutList = std::move(lists.webShortcutList);
   context.desktopShortcut = lists.desktopShortcut;
-}
-
-// The bytes of every file the selected and required components install.
-std::uint64_t RequiredTotal(TInstallationContext& context) {
-  std::uint64_t total = 0;
-  for (const TCopyData& item : context.copyList) total += context.sections.files.At(item.fileIndex).size;
-  return total;
 }
 
 void AddUninstallerAndItsShortcut(TInstallationContext& context) {
@@ -193,7 +187,7 @@ void FinishLog(TInstallationContext& context, const std::optional<TUninstallRegi
 
 void RunPhases(TInstallationContext& context, const TSpecialFolders& specialFolders) {
   DecodeSelectedComponents(context);
-  const std::uint64_t requiredTotal = RequiredTotal(context);
+  const std::uint64_t requiredTotal = SumRequiredSize(context.sections.components, context.sections.files);
   AddUninstallerAndItsShortcut(context);
   ForceFolder(context.messages, context.applicationFolder);
   context.log.Create(context.logPath);

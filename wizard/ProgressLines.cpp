@@ -37,6 +37,9 @@ TProgressLine& TFormProgressLines::AddProgressLine(const std::string& caption) {
   label.SetTransparent(true);
   label.SetBounds(kLeft, top_, 0, 0);
   label.SetCaption(caption);
+  // An empty caption is no change, which would leave the label unmeasured and 0 high; the line
+  // needs the height of its text.
+  label.SetAutoSize(true);
   const int height = label.Height();
   top_ += height;
   auto& gauge = form_.Add<forms::TGauge>("GaugeProgress" + number);

@@ -1,22 +1,25 @@
 #pragma once
-// Which action each button of the form runs. The form's buttons are shared by the screens, so
-// the flow re-wires them as a screen opens.
+// What each button of the form sets off. The buttons are shared by the screens: the flow buttons
+// (the welcome column, Back, the licence answers) press a trigger that the screen shown at the
+// time turns into the next screen (FlowTable.h); the completion and inner-screen exits act
+// directly.
 
 #include <functional>
 
+#include "wizard/FlowTable.h"
 #include "wizard/SetupControls.h"
 
 namespace corvane {
 
 struct TFlowActions {
-  std::function<void()> exit;       // ends the program
-  std::function<void()> done;       // the after-installation actions, then the end
-  std::function<void()> rebootNow;  // restarts the system and ends
+  std::function<void(TTrigger)> press;  // a flow button, on the screen shown now
+  std::function<void()> exit;           // ends the program
+  std::function<void()> done;           // the after-installation actions, then the end
+  std::function<void()> rebootNow;      // restarts the system and ends
 };
 
 class TScreenFlow {
  public:
-  // Wires the buttons as the welcome screen and the completion screen use them.
   TScreenFlow(TSetupControls& controls, TFlowActions actions);
 
   // On the aborted screen the done button only leaves.

@@ -23,6 +23,10 @@ forms::TLabel& AddLabel(forms::TForm& form, const char* name, int left, int top,
 
 }  // namespace
 
+void SetVisible(std::initializer_list<forms::TControl*> controls, bool visible) {
+  for (forms::TControl* control : controls) control->SetVisible(visible);
+}
+
 // All but the welcome column, the icons and the hint label start hidden.
 TSetupControls::TSetupControls(forms::TForm& form)
     : ImageIconTop(AddAt<forms::TImage>(form, "ImageIconTop", 473, 7, 32, 32, true)),
@@ -32,27 +36,31 @@ TSetupControls::TSetupControls(forms::TForm& form)
       BtnComponents(AddButton(form, "BtnComponents", 49, 196, 200, true)),
       BtnAdvanced(AddButton(form, "BtnAdvanced", 49, 231, 200, true)),
       BtnExit(AddButton(form, "BtnExit", 49, 266, 200, true)),
+      MemoLicense(AddAt<forms::TRichEdit>(form, "MemoLicense", 7, 7, 498, 238, false)),
       BtnBack(AddButton(form, "BtnBack", 49, 266, 106, false)),
       BtnPrint(AddButton(form, "BtnPrint", 182, 266, 43, false)),
       BtnLicenseYes(AddButton(form, "BtnLicenseYes", 252, 266, 120, false)),
-      BtnProceed(AddButton(form, "BtnProceed", 287, 266, 106, false)),
       BtnLicenseNo(AddButton(form, "BtnLicenseNo", 385, 266, 120, false)),
+      CheckComponentsDetail(AddAt<forms::TCheckBox>(form, "CheckComponentsDetail", 161, 273, 120, 17, false)),
+      BtnProceed(AddButton(form, "BtnProceed", 287, 266, 106, false)),
       BtnAbort(AddButton(form, "BtnAbort", 399, 266, 106, false)),
       BtnDone(AddButton(form, "BtnDone", 196, 140, 120, false)),
       BtnRebootNow(AddButton(form, "BtnRebootNow", 129, 175, 120, false)),
       BtnRebootLater(AddButton(form, "BtnRebootLater", 262, 175, 120, false)),
+      CheckAllDrives(AddAt<forms::TCheckBox>(form, "CheckAllDrives", 7, 193, 498, 15, false)),
       LabelHint(AddAt<forms::TLabel>(form, "LabelHint", 259, 126, 246, 134, true)),
       LabelIdentity(AddLabel(form, "LabelIdentity", 7, 70)),
       LabelLicense(AddLabel(form, "LabelLicense", 7, 247)),
       LabelDone(AddLabel(form, "LabelDone", 7, 112, 498)),
       LabelReboot(AddLabel(form, "LabelReboot", 7, 147, 498)),
       LabelDrive(AddLabel(form, "LabelDrive", 7, 63)),
-      LabelFolder(AddLabel(form, "LabelFolder", 7, 215)),
-      CheckAllDrives(AddAt<forms::TCheckBox>(form, "CheckAllDrives", 7, 193, 498, 15, false)),
-      CheckComponentsDetail(AddAt<forms::TCheckBox>(form, "CheckComponentsDetail", 161, 273, 120, 17, false)) {
+      LabelFolder(AddLabel(form, "LabelFolder", 7, 215)) {
   for (forms::TButton* button : {&BtnInstall, &BtnProceed, &BtnDone, &BtnRebootNow}) button->SetDefault(true);
-  BtnRebootLater.SetCancel(true);
-  LabelHint.SetTransparent(true);
+  // Esc leaves through whichever exit button the screen shows.
+  for (forms::TButton* button : {&BtnExit, &BtnLicenseNo, &BtnAbort, &BtnRebootLater}) button->SetCancel(true);
+  ImageIconTop.SetTransparent(true);
+  ImageIconBottom.SetTransparent(true);
+  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense}) label->SetTransparent(true);
   LabelHint.SetWordWrap(true);
   for (forms::TLabel* centred : {&LabelDone, &LabelReboot}) {
     centred->SetAutoSize(false);

@@ -1,10 +1,16 @@
 #pragma once
 // The controls of the main form's design, which the screens show, hide and move. They are made
-// on the form in tab order.
+// on the form in the design's tab order, the labels last.
+
+#include <initializer_list>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/RichEdit.h"
 
 namespace corvane {
+
+// Shows or hides a screen's controls together.
+void SetVisible(std::initializer_list<forms::TControl*> controls, bool visible);
 
 struct TSetupControls {
   explicit TSetupControls(forms::TForm& form);
@@ -16,15 +22,18 @@ struct TSetupControls {
   forms::TButton& BtnComponents;
   forms::TButton& BtnAdvanced;
   forms::TButton& BtnExit;
+  forms::TRichEdit& MemoLicense;
   forms::TButton& BtnBack;
   forms::TButton& BtnPrint;
   forms::TButton& BtnLicenseYes;
-  forms::TButton& BtnProceed;
   forms::TButton& BtnLicenseNo;
+  forms::TCheckBox& CheckComponentsDetail;
+  forms::TButton& BtnProceed;
   forms::TButton& BtnAbort;
   forms::TButton& BtnDone;
   forms::TButton& BtnRebootNow;
   forms::TButton& BtnRebootLater;
+  forms::TCheckBox& CheckAllDrives;
   forms::TLabel& LabelHint;
   forms::TLabel& LabelIdentity;
   forms::TLabel& LabelLicense;
@@ -32,8 +41,6 @@ struct TSetupControls {
   forms::TLabel& LabelReboot;
   forms::TLabel& LabelDrive;
   forms::TLabel& LabelFolder;
-  forms::TCheckBox& CheckAllDrives;
-  forms::TCheckBox& CheckComponentsDetail;
 };
 
 }  // namespace corvane

@@ -25,7 +25,8 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       welcome_({*this, *this, header_.messages, settings_.product}),
       completion_(*this, header_.messages),
       aborted_(*this, header_.messages),
-      flow_(*this, {[this] { BtnExitClick(); }, [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
+      flow_(*this, {[this](TTrigger trigger) { Press(trigger); }, [this] { BtnExitClick(); },
+                    [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
 }
 

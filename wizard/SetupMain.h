@@ -24,7 +24,10 @@
 #include "previous/PreviousInstallation.h"
 #include "wizard/AbortedScreen.h"
 #include "wizard/CompletionScreen.h"
+#include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
+#include "wizard/LicenseScreen.h"
+#include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
 #include "wizard/SetupControls.h"
 #include "wizard/WelcomeScreen.h"
@@ -64,6 +67,13 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // Hands over to the installation driver, then to the completion or the aborted screen.
   void RunInstallation();
 
+  // A flow button pressed on the screen shown now: the next screen as the flow table has it.
+  void Press(TTrigger trigger);
+  TScreen Screen() const { return screen_; }
+  // Before the licence or the hand-over: true when the target drive has room enough, or when the
+  // user answers the question about it with Yes.
+  bool CheckDiskSpace();
+
   // The end of a run.
   void FinishInstallation();
   void ShowAbortedScreen();
@@ -99,6 +109,14 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   void DeleteOwnExecutable() const;
   std::string ChooseTempFolder() const;
   void ShowAboutBox();
+
+  // The flow's steps.
+  TFlowFacts FlowFacts() const;
+  TWelcomeColumnFlags ColumnFlags() const;
+  std::string SupportFilePath(TSupportFileRole role) const;
+  void OpenScreen(TScreen screen);
+  void HideScreen(TScreen screen);
+  void OpenReadmeWithShell();
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -138,6 +156,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   bool refusedByUpdateRule_ = false;
 
   TWelcomeScreen welcome_;
+  TReadmeScreen readme_{*this};
+  TLicenseScreen license_{*this, header_.messages};
+  TScreen screen_ = TScreen::Welcome;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;
   TScreenFlow flow_;

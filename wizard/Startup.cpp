@@ -19,6 +19,9 @@ void TFormSetup::FormShow() {
   };
   BuildWelcomeScreen();
   PrepareFoldersAndBackground();
+  // As a form shown without an active control does: the first control in tab order that can take
+  // the focus (the install button, unless the rights test disabled it).
+  if (!ActiveControl()) SelectNext(nullptr, true);
 }
 
 void TFormSetup::BuildWelcomeScreen() {
@@ -88,11 +91,7 @@ void TFormSetup::StartSetup() {
   ApplyComponentHook();
   UpdateRequiredComponents(sections_.components);
   RecomputeRootDestinations(sections_.components, RootExpander());
-  welcome_.ArrangeColumn({.readmePresent = readmePresent_,
-                          .started = true,
-                          .removableDriveMode = header_.removableDriveMode,
-                          .anySelectableComponent = sections_.anySelectableComponent,
-                          .advancedOptions = header_.advancedOptions});
+  welcome_.ArrangeColumn(ColumnFlags());
 }
 
 bool TFormSetup::AskSupportDllPermission() {
@@ -112,6 +111,14 @@ void TFormSetup::ApplyComponentHook() {
   for (TComponentData& component : sections_.components)
     supportDll_.GetComponentSelection(component.name, component.installedBefore, component.selectable,
                                       component.selected);
+}
+
+TWelcomeColumnFlags TFormSetup::ColumnFlags() const {
+  return {.readmePresent = readmePresent_,
+          .started = started_,
+          .removableDriveMode = header_.removableDriveMode,
+          .anySelectableComponent = sections_.anySelectableComponent,
+          .advancedOptions = header_.advancedOptions};
 }
 
 TLeadingPlaceholderExpander TFormSetup::RootExpander() const {

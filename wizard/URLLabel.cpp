@@ -28,7 +28,7 @@ void TURLLabel::MouseUp(int x, int y) {
   if (outside) {
     SetTextColour(colourOnEntry_);
   } else if (pressed_) {
-    platform::ShellOpen(url_.empty() ? Caption() : url_, "", "", Owner().Handle());
+    platform::ShellOpen(url_.empty() ? Caption() : url_, "", "", Owner().Handle(), platform::swShowNormal);
     SetTextColour(colorMoveOver_);
   }
   pressed_ = false;

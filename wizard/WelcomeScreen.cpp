@@ -36,9 +36,10 @@ forms::TLabel& TWelcomeScreen::AddWelcomeLink(int left, int top, const std::stri
   link.SetCaption(text);
   link.SetURL(address);
   link.SetHint(text + "\r" + address);
+  // The form's font name and size, but neither its bold nor its italic style.
   forms::TFont font = form.Font();
   font.Color = forms::clBlue;
-  font.Style |= forms::fsUnderline;
+  font.Style = forms::fsUnderline;
   link.SetFont(font);
   return link;
 }
@@ -98,10 +99,13 @@ void TWelcomeScreen::ShowNoRightsNotices(bool removableDriveRemains) {
   if (!removableDriveRemains) c.BtnInstall.SetEnabled(false);
 }
 
-void TWelcomeScreen::ArrangeColumn(const TWelcomeColumnFlags& flags) {
+std::array<forms::TButton*, kColumnButtons> TWelcomeScreen::ColumnButtons() const {
   TSetupControls& c = context_.controls;
-  forms::TButton* const buttons[kColumnButtons] = {&c.BtnInstall, &c.BtnReadme, &c.BtnComponents, &c.BtnAdvanced,
-                                                   &c.BtnExit};
+  return {&c.BtnInstall, &c.BtnReadme, &c.BtnComponents, &c.BtnAdvanced, &c.BtnExit};
+}
+
+void TWelcomeScreen::ArrangeColumn(const TWelcomeColumnFlags& flags) {
+  const auto buttons = ColumnButtons();
   const TWelcomeColumn column = ArrangeWelcomeColumn(flags);
   for (int button = 0; button < kColumnButtons; ++button) {
     if (column.tops[button])
@@ -127,6 +131,24 @@ void TWelcomeScreen::ShowPreviousNotices(const TPreviousNotices& notices) {
   if (notices.buttonsDisabled)
     for (forms::TButton* button : {&c.BtnInstall, &c.BtnComponents, &c.BtnAdvanced}) button->SetEnabled(false);
   if (notices.focusedButton) WelcomeButton(*notices.focusedButton).SetFocus();
+}
+
+void TWelcomeScreen::Hide() {
+  for (forms::TButton* button : ColumnButtons()) button->Hide();
+  context_.controls.LabelHint.Hide();
+  for (forms::TLabel* notice : noticeLabels_) notice->Hide();
+}
+
+void TWelcomeScreen::Restore(const TWelcomeColumnFlags& flags) {
+  TSetupControls& c = context_.controls;
+  const auto buttons = ColumnButtons();
+  TWelcomeColumnFlags started = flags;
+  started.started = true;
+  const TWelcomeColumn column = ArrangeWelcomeColumn(started);
+  for (int button = 0; button < kColumnButtons; ++button) buttons[button]->SetVisible(column.tops[button].has_value());
+  c.LabelHint.Show();
+  for (forms::TLabel* notice : noticeLabels_) notice->Show();
+  if (forms::TButton* defaultButton = context_.form.DefaultButton()) defaultButton->SetFocus();
 }
 
 forms::TButton& TWelcomeScreen::WelcomeButton(TWelcomeButton button) {

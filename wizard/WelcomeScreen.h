@@ -3,6 +3,7 @@
 // the notices of the rights test and of an earlier installation. Silent mode builds it too,
 // never shown.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ class TWelcomeScreen {
   void ArrangeColumn(const TWelcomeColumnFlags& flags);
   void ShowPreviousNotices(const TPreviousNotices& notices);
 
+  // Leaving for another screen hides the column, the hint and the notices; the title lines stay.
+  void Hide();
+  // Back on the welcome screen: the buttons the column rules allow (where they stood), the hint
+  // and the notices; the default button takes the focus.
+  void Restore(const TWelcomeColumnFlags& flags);
+
   forms::TLabel& AddNoticeLabel(const std::string& text);
   // The lines about an earlier installation, in their order.
   const std::vector<forms::TLabel*>& NoticeLabels() const { return noticeLabels_; }
@@ -46,6 +53,7 @@ class TWelcomeScreen {
   forms::TLabel& AddWelcomeLink(int left, int top, const std::string& text, const std::string& address);
   forms::TLabel& AddTitlePart(int left, const std::string& text, const std::string& address);
   forms::TButton& WelcomeButton(TWelcomeButton button);
+  std::array<forms::TButton*, kColumnButtons> ColumnButtons() const;
 
   TWelcomeContext context_;
   int noRightsTop_ = 0;  // below the extra line

@@ -17,7 +17,7 @@ import winesession
 
 BUILD = Path(os.environ.get("CORVANE_WIN32_BUILD", Path(__file__).resolve().parents[2] / "build" / "win32")).resolve()
 SESSION_FOLDER = BUILD / "e2e-wine"
-SCREENSHOTS = BUILD / "screenshots"
+SCREENSHOTS = Path(os.environ.get("CORVANE_SCREENSHOTS", BUILD / "screenshots")).resolve()
 SETUP_EXE = BUILD / "bin" / "CorvaneSetup.exe"
 PROBE_EXE = BUILD / "bin" / "wine-probe.exe"
 
@@ -93,11 +93,25 @@ class WineTestCase(unittest.TestCase):
         self.assertEqual(code, 0, f"probe {' '.join(arguments)}: {output}")
         return output
 
-    def screenshot(self, name: str) -> Path:
+    def mouse_click(self, *arguments: str):
+        """Clicks the left button in the middle of the control that the probe finds by the arguments,
+        with the X server's pointer, as a user's mouse would. Wine's desktop lies at the top left of
+        the screen, so its coordinates are the screen's."""
+        centre = self.probe_found("centre", *arguments)["screen"]
+        subprocess.run(["xdotool", "mousemove", str(centre["x"]), str(centre["y"]), "click", "1"],
+                       env=self.session.env(), stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT,
+                       check=True)
+
+    def screenshot(self, name: str, window: dict | None = None) -> Path:
+        """Wine's desktop, or only the window (as the probe describes it) when one is given."""
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
         path = SCREENSHOTS / f"{name}.png"
-        # Only Wine's desktop, which may be smaller than a screen that the caller provides.
-        subprocess.run(["import", "-window", "root", "-crop", winesession.SCREEN + "+0+0", "+repage", str(path)],
+        # Wine's desktop may be smaller than a screen that the caller provides.
+        crop = winesession.SCREEN + "+0+0"
+        if window:
+            rect = window["rect"]
+            crop = f"{rect['width']}x{rect['height']}+{rect['left']}+{rect['top']}"
+        subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", str(path)],
                        env=self.session.env(), stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT,
                        check=True)
         return path

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "Text.h"
@@ -52,6 +53,35 @@ HWND ClickableControl(const Request& request) {
 
 WindowFilter MessageBoxes() { return {kDialogClass, std::nullopt, true}; }
 
+struct KeyStroke {
+  WPARAM key = 0;
+  bool alt = false;
+};
+
+std::optional<KeyStroke> ParseKey(std::string text) {
+  KeyStroke stroke;
+  if (text.rfind("alt+", 0) == 0) {
+    stroke.alt = true;
+    text = text.substr(4);
+  }
+  static const std::pair<const char*, WPARAM> kNamed[] = {
+      {"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB}, {"space", VK_SPACE}};
+  for (const auto& [name, key] : kNamed)
+    if (text == name) stroke.key = key;
+  if (text.size() == 1 && std::isalnum(static_cast<unsigned char>(text[0])))
+    stroke.key = static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (stroke.key == 0) return std::nullopt;
+  return stroke;
+}
+
+// The control with the keyboard focus in the window's thread (GetFocus sees only its own thread).
+HWND FocusedControl(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus ? info.hwndFocus : window;
+}
+
 }  // namespace
 
 int ListWindows(const Request& request) {
@@ -89,6 +119,36 @@ int AnswerMessageBox(const Request& request) {
   if (!button) return NotFound("button " + request.argument);
   json described = DescribeMessageBox(box);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  return Print(described, kFound);
+}
+
+int PressKey(const Request& request) {
+  const std::optional<KeyStroke> stroke = ParseKey(request.argument);
+  if (!stroke) return Print({{"error", "no such key: " + request.argument}}, kBadCommandLine);
+  WindowFilter shown = request.windows;
+  shown.visibleOnly = true;
+  HWND window = WaitFor(request.timeoutMs, [&] { return FirstWindow(shown); });
+  if (!window) return NotFound("window");
+  HWND target = FocusedControl(window);
+  if (!target) return NotFound("focused control");
+  // Bit 29 of the key data: the Alt key is down.
+  const LPARAM altDown = stroke->alt ? (1 << 29) : 0;
+  PostMessageW(target, stroke->alt ? WM_SYSKEYDOWN : WM_KEYDOWN, stroke->key, 1 | altDown);
+  PostMessageW(target, stroke->alt ? WM_SYSKEYUP : WM_KEYUP, stroke->key, 1 | altDown | (3u << 30));
+  return Print(DescribeControl(target), kFound);
+}
+
+int ShowControlCentre(const Request& request) {
+  Request shown = request;
+  shown.windows.visibleOnly = true;
+  HWND control = WaitFor(request.timeoutMs, [&] { return ClickableControl(shown); });
+  if (!control) return NotFound("visible, enabled control");
+  RECT rect{};
+  GetClientRect(control, &rect);
+  POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(control, &centre);
+  json described = DescribeControl(control);
+  described["screen"] = {{"x", centre.x}, {"y", centre.y}};
   return Print(described, kFound);
 }
 

@@ -28,6 +28,12 @@ int WaitForWindow(const Request& request);
 int ClickControl(const Request& request);
 int ReadMessageBox(const Request& request);
 int AnswerMessageBox(const Request& request);
+// Presses a key (argument: enter, escape, tab, space, a letter or digit, or alt+LETTER) on the
+// control that has the focus in the window, through its message queue as the keyboard would.
+int PressKey(const Request& request);
+// Where the middle of a visible, enabled control lies on the screen ("screen": x, y), for a click
+// with the X server's pointer.
+int ShowControlCentre(const Request& request);
 // The system's short (8.3) form of an existing path, as the runtime would get it.
 int ShowShortPath(const Request& request);
 

@@ -16,6 +16,8 @@ constexpr const char* kUsage =
     "usage: wine-probe list   [--class C] [--title T]\n"
     "       wine-probe wait   [--class C] [--title T] [--timeout SECONDS]\n"
     "       wine-probe click  (--name N | --text T) [--class C] [--title T] [--timeout SECONDS]\n"
+    "       wine-probe key    KEY [--class C] [--title T] [--timeout SECONDS]\n"
+    "       wine-probe centre (--name N | --text T) [--class C] [--title T] [--timeout SECONDS]\n"
     "       wine-probe msgbox [--timeout SECONDS]\n"
     "       wine-probe answer OK|Cancel|Yes|No [--timeout SECONDS]\n"
     "       wine-probe shortpath PATH\n"
@@ -27,6 +29,7 @@ using Command = int (*)(const Request&);
 const std::map<std::string, Command> kCommands{
     {"list", ListWindows},       {"wait", WaitForWindow},      {"click", ClickControl},
     {"msgbox", ReadMessageBox}, {"answer", AnswerMessageBox}, {"shortpath", ShowShortPath},
+    {"key", PressKey},           {"centre", ShowControlCentre},
 };
 
 bool ApplyOption(Request& request, const std::string& option, const std::string& value) {
@@ -52,14 +55,15 @@ std::optional<Request> ParseRequest(int argc, char** argv) {
   Request request;
   request.command = argv[1];
   int next = 2;
-  if (request.command == "answer" || request.command == "shortpath") {
+  if (request.command == "answer" || request.command == "shortpath" || request.command == "key") {
     if (argc < 3) return std::nullopt;
     request.argument = argv[next++];
   }
   for (; next + 1 < argc; next += 2)
     if (!ApplyOption(request, argv[next], Utf8FromAnsi(argv[next + 1]))) return std::nullopt;
   if (next != argc) return std::nullopt;
-  if (request.command == "click" && !request.controlName && !request.controlText) return std::nullopt;
+  if ((request.command == "click" || request.command == "centre") && !request.controlName && !request.controlText)
+    return std::nullopt;
   return request;
 }
 

@@ -1,12 +1,17 @@
-// The flow's decisions as functions of a few flags: where the welcome buttons stand and what the
-// completion screen offers.
+// The flow's decisions as functions of a few flags: where the welcome buttons stand, which screen a
+// button leads to, the disk-space question with its size texts, and what the completion screen
+// offers.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "lifecycle/Completion.h"
+#include "package/MessageTable.h"
 #include "package/TesselTypes.h"
+#include "tools/pack/MessageTable.h"
+#include "wizard/DiskSpace.h"
+#include "wizard/FlowTable.h"
 #include "wizard/WelcomeColumn.h"
 
 namespace corvane {
@@ -47,6 +52,116 @@ TEST(WelcomeColumnTable, ClosesUpwardsWithExitLast) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
     EXPECT_EQ(Describe(ArrangeWelcomeColumn(c.flags)), c.column);
+  }
+}
+
+const char* ScreenName(TScreen screen) {
+  static const char* const kNames[] = {"welcome", "readme",    "licence", "components",
+                                       "drive",   "folders",   "hand-over", "end"};
+  return kNames[static_cast<int>(screen)];
+}
+
+// Every row that starts on the welcome, readme or licence screen.
+TEST(FlowTable, EachButtonLeadsToItsScreen) {
+  using enum TTrigger;
+  const TFlowFacts textReadme{.readmePresent = true, .readmeInWindow = true, .licensePresent = true};
+  const TFlowFacts pdfReadme{.readmePresent = true, .readmeInWindow = false};
+  const TFlowFacts noReadme{};
+  const TFlowFacts mode1{.removableDriveMode = 1};
+  const TFlowFacts mode2{.removableDriveMode = 2, .licensePresent = true};
+  const struct {
+    TScreen from;
+    TTrigger trigger;
+    TFlowFacts facts;
+    TScreen to;
+    bool checkDiskSpace;
+    bool openWithShell;
+  } rows[] = {
+      {TScreen::Welcome, Install, textReadme, TScreen::License, true, false},
+      {TScreen::Welcome, Install, noReadme, TScreen::HandOver, true, false},
+      {TScreen::Welcome, Install, mode1, TScreen::HandOver, true, false},
+      {TScreen::Welcome, Install, mode2, TScreen::Drive, false, false},
+      {TScreen::Welcome, Readme, textReadme, TScreen::Readme, false, false},
+      {TScreen::Welcome, Readme, pdfReadme, TScreen::Welcome, false, true},
+      {TScreen::Welcome, Readme, noReadme, TScreen::Welcome, false, false},
+      {TScreen::Welcome, Components, noReadme, TScreen::Components, false, false},
+      {TScreen::Welcome, Components, mode1, TScreen::Drive, false, false},
+      {TScreen::Welcome, Advanced, noReadme, TScreen::Folders, false, false},
+      {TScreen::Welcome, Exit, noReadme, TScreen::End, false, false},
+      {TScreen::Readme, Back, textReadme, TScreen::Welcome, false, false},
+      {TScreen::License, LicenseYes, textReadme, TScreen::HandOver, false, false},
+      {TScreen::License, LicenseNo, textReadme, TScreen::End, false, false},
+      {TScreen::License, Back, textReadme, TScreen::Welcome, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << ScreenName(row.from) << ", trigger " << static_cast<int>(row.trigger));
+    const TTransition step = NextScreen(row.from, row.trigger, row.facts);
+    EXPECT_STREQ(ScreenName(step.to), ScreenName(row.to));
+    EXPECT_EQ(step.checkDiskSpace, row.checkDiskSpace);
+    EXPECT_EQ(step.openReadmeWithShell, row.openWithShell);
+  }
+}
+
+TEST(FlowTable, TextAndRichTextReadmesShowInTheWindow) {
+  const struct {
+    const char* path;
+    bool inWindow;
+  } cases[] = {{"C:\\Temp\\Readme.txt", true}, {"C:\\Temp\\README.RTF", true}, {"C:\\Temp\\Readme.pdf", false},
+               {"C:\\Temp\\Readme.htm", false}, {"C:\\Temp.txt\\Readme", false}, {"C:\\Temp\\Readme.txt.doc", false}};
+  for (const auto& c : cases) EXPECT_EQ(ReadmeShownInWindow(c.path), c.inWindow) << c.path;
+}
+
+TEST(SizeText, TheDecidingValuePicksTheUnitAboveStrictThresholds) {
+  const struct {
+    std::int64_t bytes;
+    const char* text;
+  } cases[] = {
+      {0, "0.00 kB"},
+      {1048576, "1024.00 kB"},
+      {1048577, "1.00 MB"},
+      {1073741824, "1024.00 MB"},
+      {1073741825, "1.00 GB"},
+      {5LL * 1073741824 + 536870912, "5.50 GB"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SizeText(c.bytes, SizeUnitFor(c.bytes), '.'), c.text) << c.bytes;
+  EXPECT_EQ(SizeText(1536, TSizeUnit::KiloBytes, ','), "1,50 kB") << "the locale's separator";
+}
+
+TEST(TargetDrive, OnlyALetterAndAColonAreChecked) {
+  EXPECT_EQ(TargetDrive("C:\\Program Files\\Demo"), "C:");
+  EXPECT_EQ(TargetDrive("d:"), "d:");
+  EXPECT_EQ(TargetDrive("\\\\server\\share\\Demo"), std::nullopt);
+  EXPECT_EQ(TargetDrive(""), std::nullopt);
+  EXPECT_EQ(TargetDrive("1:\\x"), std::nullopt);
+}
+
+TEST(DiskSpaceQuestion, AsksUnlessTheDriveHasMoreThanNeeded) {
+  const TMessageTable messages(EncodeMessageTable(BuiltInMessages()));
+  const std::string tail = "\r\rDo you want to continue the installation of Demo 1.0?";
+  constexpr std::uint64_t kThreeGiB = 3ULL << 30;
+  const struct {
+    std::uint64_t required;
+    std::int64_t free;
+    const char* question;  // "" for none
+  } cases[] = {
+      {1000, 1001, ""},
+      {1000, 1000, "Drive C: may not have enough free space: 0.98 kB are needed and 0.98 kB are free."},
+      {2097152, 1048577, "Drive C: may not have enough free space: 2.00 MB are needed and 1.00 MB are free."},
+      // Above 2 GiB the total must not wrap negative, which would let any drive pass.
+      {kThreeGiB, 2LL << 30, "Drive C: may not have enough free space: 3.00 GB are needed and 2.00 GB are free."},
+      {kThreeGiB, 4LL << 30, ""},
+      // An unknown free space counts as 2147483647 bytes.
+      {kThreeGiB, -1, "Drive C: may not have enough free space: 3.00 GB are needed and 2.00 GB are free."},
+      {1000, -1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.required << " needed, " << c.free << " free");
+    const std::optional<std::string> question =
+        DiskSpaceQuestion({"C:", c.required, c.free, '.'}, messages, "Demo 1.0");
+    if (*c.question == '\0')
+      EXPECT_EQ(question, std::nullopt);
+    else
+      EXPECT_EQ(question, c.question + tail);
   }
 }
 

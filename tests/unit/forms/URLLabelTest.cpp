@@ -55,7 +55,7 @@ TEST_F(URLLabelTest, ClickOpensTheAddressAndColoursFollowTheMouse) {
   auto requests = ShellRequests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0], (nlohmann::json{{"request", "ShellExecute"}, {"verb", "open"},
-                                          {"file", "https://www.example.com/"}}));
+                                          {"file", "https://www.example.com/"}, {"show", "normal"}}));
 }
 
 TEST_F(URLLabelTest, WithoutAnAddressTheCaptionIsOpened) {

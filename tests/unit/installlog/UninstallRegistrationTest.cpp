@@ -172,7 +172,8 @@ TEST_F(UninstallRegistrationTest, WithoutVersionOrCompanyTheirValuesAreLeftOut) 
 
 TEST_F(UninstallRegistrationTest, EstimatedSizeCountsWholeKibibytes) {
   const std::pair<std::uint64_t, const char*> cases[] = {
-      {1023, "dword 0"}, {1024, "dword 1"}, {2047, "dword 1"}, {0x10000000000, "dword 1073741824"}};
+      {1023, "dword 0"}, {1024, "dword 1"}, {2047, "dword 1"}, {0x10000000000, "dword 1073741824"},
+      {1ULL << 42, "dword 4294967295"}};  // capped: 4 TiB are 2^32 KiB
   for (const auto& [bytes, expected] : cases) {
     SCOPED_TRACE(bytes);
     PrepareRun();

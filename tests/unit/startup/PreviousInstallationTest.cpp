@@ -42,7 +42,7 @@ struct EarlierCase {
 const std::string kInstalled = "Brindle Demo 0.9";
 
 const EarlierCase kCases[] = {
-    {"newer", 14, false, {"51", "52", "53"}, "BtnInstall", nullptr, true},
+    {"newer", 14, false, {"51", "52", "53"}, "BtnInstall", "BtnInstall", true},
     {"same day", 15, false, {"51", "54", "55", "56"}, "BtnComponents", "BtnComponents", true},
     {"older", 16, false, {"51", "57", "58"}, "BtnExit", "BtnExit", true},
     {"update-only over an installation before the minimum date", 1, true, {"Only an update"}, "BtnInstall", "BtnExit",

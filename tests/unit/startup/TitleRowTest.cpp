@@ -134,6 +134,24 @@ TEST_F(TitleRowTest, LinksOpenTheirAddressAndShowItInTheirHint) {
   }
 }
 
+// A bold italic window font: the plain labels keep it, the links take only its name and size.
+TEST_F(TitleRowTest, LinksAreBlueAndUnderlinedWhateverTheFormsStyle) {
+  PackageSpec spec = TitlePackage(kTitles[0]);
+  spec.windowFont.style = forms::fsBold | forms::fsItalic;
+  spec.windowFont.size = 10;
+  StartWizard(spec);
+  const std::vector<const forms::TLabel*> parts = TitleParts();
+  ASSERT_EQ(parts.size(), 4u);
+  for (const forms::TLabel* part : parts) {
+    SCOPED_TRACE(part->Caption());
+    const bool link = dynamic_cast<const TURLLabel*>(part) != nullptr;
+    EXPECT_EQ(part->Font().Name, "Verdana");
+    EXPECT_EQ(part->Font().Size, 10);
+    EXPECT_EQ(part->Font().Style, link ? forms::fsUnderline : forms::fsBold | forms::fsItalic);
+    EXPECT_TRUE(part->Transparent());
+  }
+}
+
 TEST_F(TitleRowTest, DateAndExtraLinesFollowBelow) {
   StartWizard(TitlePackage(kTitles[0]));
   const forms::TControl* date = FindCaption("Release date: Wednesday, 15 March 2023 ");

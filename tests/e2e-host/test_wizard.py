@@ -1,0 +1,231 @@
+"""The wizard on the host, walked by the scripted user: the welcome, readme and licence screens, the
+disk-space question, the hand-over and the completion screen, and what each way out installs."""
+
+import json
+import re
+import shutil
+import tempfile
+import unittest
+from pathlib import Path
+
+from hostrun import HostTestCase, Machine, pack, pack_file
+from richpackage import RichPackage, machine_folders, write_rich_package
+
+LICENCE = "You may use this program on one computer.\r\n"
+WELCOME_COLUMN = ["BtnInstall", "BtnReadme", "BtnComponents", "BtnExit"]
+
+
+def rich_package_with_licence(folder: Path) -> tuple[Path, RichPackage]:
+    """The rich package with a licence, waiting on the completion screen; and the plain one."""
+    package = write_rich_package(folder)
+    manifest_path = folder / "rich.json"
+    manifest = json.loads(manifest_path.read_text(encoding="utf-8"))
+    (folder / "files" / "licence.txt").write_text(LICENCE, newline="")
+    manifest["supportFiles"]["licence"] = str(folder / "files" / "licence.txt")
+    manifest["finish"]["wait"] = True
+    wizard_manifest = folder / "rich-wizard.json"
+    wizard_manifest.write_text(json.dumps(manifest), encoding="utf-8")
+    return pack_file(wizard_manifest, package.path.with_name("QuillNotesWizard.exe")), package
+
+
+def screens(machine: Machine) -> list[dict]:
+    log = machine.root / "screens.log"
+    return [json.loads(line) for line in log.read_text(encoding="utf-8").splitlines()] if log.exists() else []
+
+
+def shown(screen: dict) -> list[str]:
+    """The visible controls of a screen record that the form's design has (not the welcome lines)."""
+    return [c["name"] for c in screen["controls"] if not c["name"].startswith(("LabelWelcome", "LinkWelcome"))]
+
+
+def control(screen: dict, name: str) -> dict:
+    return next(c for c in screen["controls"] if c["name"] == name)
+
+
+def focused(screen: dict) -> str | None:
+    return next((c["name"] for c in screen["controls"] if c["focused"]), None)
+
+
+class WizardWalkTest(unittest.TestCase):
+    """Readme, Back, Install, licence Yes, Done on one machine; the same package silently on another."""
+
+    WALK = ["click BtnReadme", "click BtnBack", "click BtnInstall", "click BtnLicenseYes", "click BtnDone"]
+
+    @classmethod
+    def setUpClass(cls):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-e2e-"))
+        cls.addClassCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        package, _ = rich_package_with_licence(scratch)
+        cls.wizard = Machine(scratch / "wizard")
+        cls.wizard_result = cls.wizard.run(str(package), answers=cls.WALK)
+        cls.silent = Machine(scratch / "silent")
+        cls.silent_result = cls.silent.run(str(package), "/silent")
+        cls.screens = screens(cls.wizard)
+
+    def test_the_walk_ends_with_code_0_and_every_line_used(self):
+        self.assertEqual((self.wizard_result.returncode, self.wizard_result.stderr), (0, ""))
+        self.assertEqual((self.wizard.root / "answers").read_text().strip(), "")
+        self.assertEqual(len(self.screens), len(self.WALK))
+
+    def test_each_screen_shows_its_controls_with_the_focus_and_the_default_button(self):
+        column = ["ImageIconTop", "ImageIconBottom", *WELCOME_COLUMN, "LabelHint"]
+        expected = [  # visible controls in tab order, the focused one, the default button
+            (column, "BtnInstall", "BtnInstall"),
+            (["ImageIconTop", "ImageIconBottom", "MemoLicense", "BtnBack"], "MemoLicense", None),
+            (column, "BtnInstall", "BtnInstall"),
+            (["ImageIconTop", "ImageIconBottom", "MemoLicense", "BtnBack", "BtnLicenseYes", "BtnLicenseNo",
+              "LabelLicense"], "MemoLicense", None),
+            (["ImageIconTop", "ImageIconBottom", "BtnDone", "LabelDone"], None, "BtnDone"),
+        ]
+        self.assertEqual(len(self.screens), len(expected))
+        for screen, (controls, focus, default) in zip(self.screens, expected):
+            with self.subTest(controls=controls):
+                self.assertEqual(shown(screen), controls)
+                self.assertEqual(focused(screen) if focus else None, focus)
+                defaults = [c["name"] for c in screen["controls"] if c.get("default") and c["enabled"]]
+                self.assertEqual(defaults, [default] if default else [])
+
+    def test_the_readme_and_the_licence_fill_the_text_box_and_back_returns_the_column_where_it_stood(self):
+        readme, back, licence = self.screens[1], self.screens[2], self.screens[3]
+        self.assertEqual(control(readme, "MemoLicense")["text"], "Quillwort Notes 2.5.1\r\nRead me.\r\n")
+        self.assertEqual(control(licence, "MemoLicense")["text"], LICENCE)
+        self.assertEqual({k: control(licence, "MemoLicense")[k] for k in ("left", "top", "width", "height")},
+                         {"left": 7, "top": 7, "width": 498, "height": 238})
+        captions = {name: control(licence, name)["caption"] for name in ("LabelLicense", "BtnLicenseYes",
+                                                                          "BtnLicenseNo", "BtnBack")}
+        self.assertEqual(captions, {"LabelLicense": "Do you accept all the terms of the licence agreement above?",
+                                    "BtnLicenseYes": "&Yes", "BtnLicenseNo": "&No", "BtnBack": "< &Back"})
+        self.assertEqual([(n, control(back, n)["top"]) for n in WELCOME_COLUMN],
+                         [(n, control(self.screens[0], n)["top"]) for n in WELCOME_COLUMN])
+
+    def test_done_installs_exactly_what_silent_mode_installs(self):
+        self.assertEqual(self.silent_result.returncode, 0, self.silent_result.stderr)
+        log = machine_folders(self.wizard).log
+        self.assertEqual(self.wizard.path(log).read_bytes(), self.silent.path(log).read_bytes())
+        app = machine_folders(self.wizard).app
+        installed = sorted(p.relative_to(self.wizard.path(app)) for p in self.wizard.path(app).rglob("*"))
+        self.assertEqual(installed, sorted(p.relative_to(self.silent.path(app)) for p in self.silent.path(app).rglob("*")))
+
+    def test_done_opens_the_menu_folder_and_starts_the_program(self):
+        requests = [r for r in self.wizard.shell_requests() if r["request"] == "ShellExecute"]
+        folders = machine_folders(self.wizard)
+        self.assertEqual([r["file"] for r in requests], [folders.menu, folders.app + "\\QuillNotes.exe"])
+
+
+class WizardExitsTest(HostTestCase):
+    """Every way out before the hand-over leaves the machine without the product."""
+
+    def setUp(self):
+        super().setUp()
+        self.package, _ = rich_package_with_licence(self.scratch)
+
+    def assert_nothing_installed(self, result):
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertFalse(self.machine.path(machine_folders(self.machine).app).exists())
+        self.assertEqual((self.machine.root / "answers").read_text().strip(), "")
+
+    def test_exit_licence_no_escape_and_accelerators_end_without_installing(self):
+        ways = {
+            "exit button": ["click BtnExit"],
+            "alt+x": ["key BtnInstall alt+x"],
+            "escape on the welcome screen": ["key BtnReadme escape"],
+            "licence no": ["click BtnInstall", "click BtnLicenseNo"],
+            "licence by accelerators": ["key BtnInstall alt+i", "key MemoLicense alt+n"],
+            "escape on the licence screen": ["click BtnInstall", "key MemoLicense escape"],
+            "back, then exit": ["click BtnInstall", "click BtnBack", "click BtnExit"],
+        }
+        for way, answers in ways.items():
+            with self.subTest(way):
+                shutil.rmtree(self.machine.root, ignore_errors=True)
+                self.assert_nothing_installed(self.machine.run(str(self.package), answers=answers))
+                self.assertEqual(len(screens(self.machine)), len(answers))
+
+    def readme_package(self, name: str, content: bytes) -> Path:
+        (self.scratch / name).write_bytes(content)
+        (self.scratch / "Main.txt").write_text("main")
+        return pack({"product": {"name": "Demo", "version": "1.0"},
+                     "supportFiles": {"readme": {"source": str(self.scratch / name), "name": name}},
+                     "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
+                                                                    "files": [{"source": "Main.txt"}]}]}]},
+                    self.scratch, name + ".exe")
+
+    def test_text_and_rich_text_readmes_show_in_the_box(self):
+        readmes = [("notes.TXT", b"Plain notes\r\n", "Plain notes\r\n"),
+                   ("notes.rtf", rb"{\rtf1\ansi {\b Rich} notes\par}", "Rich notes\r\n")]
+        for name, content, text in readmes:
+            with self.subTest(name):
+                shutil.rmtree(self.machine.root, ignore_errors=True)
+                result = self.machine.run(str(self.readme_package(name, content)),
+                                          answers=["click BtnReadme", "click BtnBack", "click BtnExit"])
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(control(screens(self.machine)[1], "MemoLicense")["text"], text)
+                self.assertEqual(self.machine.shell_requests(), [])
+
+    def test_readme_of_another_type_opens_maximised_with_the_shell(self):
+        package = self.readme_package("readme.pdf", b"%PDF-1.4\n")
+        result = self.machine.run(str(package), answers=["click BtnReadme", "click BtnExit"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        [request] = self.machine.shell_requests()
+        self.assertEqual((request["verb"], request["show"]), ("open", "maximized"))
+        self.assertTrue(request["file"].endswith("\\readme.pdf"), request["file"])
+        self.assertEqual([shown(s)[2:5] for s in screens(self.machine)], [WELCOME_COLUMN[:3]] * 2)
+
+    def test_hint_follows_the_pointer_and_the_about_box_answers_the_system_menu(self):
+        result = self.machine.run(str(self.package), answers=["hover BtnReadme", "system-command 1", "ok",
+                                                              "click BtnExit"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(control(screens(self.machine)[1], "LabelHint")["caption"],
+                         "Read the notes that come with this product")
+        [about] = self.machine.dialogs()
+        self.assertEqual((about["caption"], about["buttons"], about["icon"]), ("About Corvane", "ok", "information"))
+
+
+class WizardAbortedTest(HostTestCase):
+    def test_a_folder_that_cannot_be_created_ends_on_the_aborted_screen(self):
+        (self.scratch / "Main.txt").write_text("main")
+        package = pack({"product": {"name": "Demo", "version": "1.0"}, "folders": {"app": "C:\\AbortedDemo"},
+                        "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
+                                                                       "files": [{"source": "Main.txt"}]}]}]},
+                       self.scratch)
+        # A file where the application folder should be.
+        (self.machine.root / "drive_c").mkdir(parents=True)
+        (self.machine.root / "drive_c" / "AbortedDemo").write_text("in the way")
+        result = self.machine.run(str(package), answers=["key BtnInstall enter", "ok", "click BtnDone"])
+        self.assertEqual((result.returncode, result.stderr), (2, ""))
+        [fatal] = self.machine.dialogs()
+        self.assertEqual((fatal["buttons"], fatal["icon"]), ("ok", "error"))
+        aborted = screens(self.machine)[-1]
+        self.assertEqual(shown(aborted), ["ImageIconTop", "ImageIconBottom", "BtnDone", "LabelDone"])
+        self.assertEqual((control(aborted, "LabelDone")["caption"], control(aborted, "BtnDone")["caption"]),
+                         ("The installation has been cancelled.", "OK"))
+
+
+class DiskSpaceQuestionTest(HostTestCase):
+    """A drive with too little room: the question, and what each answer does."""
+
+    def setUp(self):
+        super().setUp()
+        self.package, self.rich = rich_package_with_licence(self.scratch)
+
+    def test_no_stays_on_the_welcome_screen_and_yes_goes_on_to_the_licence(self):
+        self.machine.configure("[drive C]\nfree=5000\n")
+        result = self.machine.run(str(self.package), answers=["click BtnInstall", "no", "click BtnInstall", "yes",
+                                                              "click BtnLicenseNo"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        boxes = self.machine.dialogs()
+        self.assertEqual([b["answer"] for b in boxes], ["no", "yes"])
+        box = boxes[0]
+        self.assertEqual((box["caption"], box["buttons"], box["icon"]),
+                         ("Quillwort Software Quillwort Notes 2.5.1 Setup", "yesno", "warning"))
+        # The free space picks the unit; the support files in the temporary folder took some of it.
+        needed = f"{self.rich.required_total() / 1024:.2f} kB"
+        self.assertRegex(box["text"], rf"^Drive C: may not have enough free space: {re.escape(needed)} are needed and "
+                                      r"4\.\d\d kB are free\.\r\rDo you want to continue the installation of "
+                                      r"Quillwort Software Quillwort Notes 2\.5\.1\?$")
+        after_no, after_yes = screens(self.machine)[1:]
+        self.assertIn("BtnInstall", shown(after_no))
+        self.assertIn("BtnLicenseYes", shown(after_yes))
+
+
+if __name__ == "__main__":
+    unittest.main()

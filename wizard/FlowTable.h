@@ -1,0 +1,32 @@
+#pragma once
+// Which screen a button leads to: a function of the screen it is pressed on and a few facts of
+// the package, so that the flow is tested as a table without a form.
+
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+enum class TScreen { Welcome, Readme, License, Components, Drive, Folders, HandOver, End };
+
+enum class TTrigger { Install, Readme, Components, Advanced, Exit, Back, LicenseYes, LicenseNo };
+
+struct TFlowFacts {
+  std::uint8_t removableDriveMode = 0;
+  bool readmePresent = false;
+  bool readmeInWindow = false;  // a text or rich-text readme, which the readme screen shows
+  bool licensePresent = false;
+};
+
+struct TTransition {
+  TScreen to;                        // the screen itself: the flow stays
+  bool checkDiskSpace = false;       // first; declining the question keeps the flow where it is
+  bool openReadmeWithShell = false;  // the shell shows a readme of another type
+};
+
+TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts);
+
+// The readme screen shows ".txt" and ".rtf" files (in any case); the shell opens the others.
+bool ReadmeShownInWindow(const std::string& path);
+
+}  // namespace corvane
