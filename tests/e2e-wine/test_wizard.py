@@ -87,9 +87,8 @@ class WizardInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        type_library = cls.session.unix_path("C:\\windows\\system32\\stdole32.tlb").read_bytes()
         folder = cls.session.folder / "package"
-        cls.package = write_rich_package(folder, type_library)
+        cls.package = write_rich_package(folder)
         manifest = json.loads((folder / "rich.json").read_text(encoding="utf-8"))
         (folder / "files" / "licence.txt").write_text(LICENCE, newline="")
         manifest["supportFiles"]["licence"] = str(folder / "files" / "licence.txt")

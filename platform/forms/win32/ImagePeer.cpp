@@ -12,7 +12,9 @@ namespace {
 
 class ImagePeer : public WindowPeer {
  public:
-  explicit ImagePeer(TImage& image) : WindowPeer(image, "STATIC", SS_NOTIFY | SS_OWNERDRAW), image_(image) {}
+  explicit ImagePeer(TImage& image) : WindowPeer(image, "STATIC", SS_NOTIFY | SS_OWNERDRAW), image_(image) {
+    JoinGraphicLayer();
+  }
 
   void DrawItem(const DRAWITEMSTRUCT& item) override {
     const RECT& area = item.rcItem;

@@ -9,7 +9,9 @@ namespace {
 
 class LabelPeer : public WindowPeer {
  public:
-  explicit LabelPeer(TLabel& label) : WindowPeer(label, "STATIC", SS_NOTIFY | StaticStyle(label)), label_(label) {}
+  explicit LabelPeer(TLabel& label) : WindowPeer(label, "STATIC", SS_NOTIFY | StaticStyle(label)), label_(label) {
+    JoinGraphicLayer();
+  }
 
  private:
   static DWORD StaticStyle(const TLabel& label) { return TextLayout(label) | (label.ShowAccelChar() ? 0 : SS_NOPREFIX); }

@@ -60,6 +60,8 @@ class WindowPeer : public virtual ControlPeer {
   void RepaintBackground();
   // A brush of the control's colour, kept while the colour stays.
   HBRUSH BackgroundBrush();
+  // Labels and images call this: they lie beneath every windowed control made after them too.
+  void JoinGraphicLayer() { graphic_ = true; }
 
  private:
   TControl& control_;
@@ -68,6 +70,9 @@ class WindowPeer : public virtual ControlPeer {
   WNDPROC classProcedure_;
   HBRUSH brush_ = nullptr;
   COLORREF brushColour_ = 0;
+  bool graphic_ = false;
+
+  void TakePlaceAmongSiblings();
 };
 
 // The peer of a control window, or null for windows without one.

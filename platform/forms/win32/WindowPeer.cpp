@@ -44,6 +44,7 @@ WindowPeer::WindowPeer(TControl& control, const char* windowClass, DWORD style, 
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetPropA(window_, kControlNameProperty, reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(nameAtom_)));
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font())), FALSE);
+  TakePlaceAmongSiblings();
 }
 
 WindowPeer::~WindowPeer() {
@@ -157,6 +158,20 @@ void WindowPeer::RepaintBackground() {
   GetWindowRect(window_, &area);
   MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
   RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The system adds a child window at the bottom of its siblings. Labels and images lie beneath
+// every windowed control, as the toolkit's graphic controls do, and each of the two keeps the
+// order its controls were made in (a later label over an earlier one); so every new window goes
+// directly beneath the lowest windowed sibling.
+void WindowPeer::TakePlaceAmongSiblings() {
+  for (HWND sibling = GetWindow(window_, GW_HWNDLAST); sibling; sibling = GetWindow(sibling, GW_HWNDPREV)) {
+    const WindowPeer* peer = PeerOf(sibling);
+    if (sibling == window_ || (peer && peer->graphic_)) continue;
+    SetWindowPos(window_, sibling, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return;
+  }
+  SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 WindowPeer* PeerOf(HWND window) {

@@ -11,10 +11,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fixtures/IconFile.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
+#include "platform/forms/RichEdit.h"
 #include "wizard/URLLabel.h"
 
 // winuser.h maps PostMessage to PostMessageA, which would rename TApplication::PostMessage here.
@@ -495,6 +497,25 @@ TEST(LongDateString, ComesFromTheSystemsLongDateFormat) {
   const std::string date = platform::LongDateString(46357);  // 1 December 2026, a Tuesday
   for (const char* part : {"Tuesday", "December", "1", "2026"}) EXPECT_NE(date.find(part), std::string::npos) << date;
   EXPECT_EQ(platform::LongDateString(-1000000), "") << "before 1601";
+}
+
+// An icon made before the licence box must not cover its scroll bar, nor a title label its text.
+TEST(GraphicLayer, LabelsAndImagesLieBeneathWindowedControlsInTheOrderTheyWereMade) {
+  TForm form("TFormLayerTest");
+  form.SetClientSize(300, 200);
+  form.Add<TImage>("ImageIconTop").SetBounds(250, 7, 32, 32);
+  TRichEdit& memo = form.Add<TRichEdit>("MemoLicense");
+  memo.SetBounds(7, 7, 280, 150);
+  form.Add<TLabel>("LabelTitle").SetCaption("Title");
+  form.Show();
+  form.Add<TLabel>("LabelLater").SetCaption("Later");
+  form.Add<TButton>("BtnLater").SetBounds(7, 160, 80, 25);
+
+  std::vector<std::string> topToBottom;
+  for (HWND window = GetWindow(WindowOf(memo), GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT))
+    topToBottom.push_back(ControlNameOf(window));
+  EXPECT_EQ(topToBottom,
+            (std::vector<std::string>{"MemoLicense", "BtnLater", "LabelLater", "LabelTitle", "ImageIconTop"}));
 }
 
 }  // namespace
