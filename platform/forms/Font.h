@@ -52,8 +52,8 @@ struct TSize {
 };
 
 // The extent of a text drawn in the font; line breaks (CR, LF or CR LF) start new lines, "&" is
-// an ordinary character. On Windows the system measures in the real font at the screen's
-// resolution. Headless the metric is fixed (docs/machine.md, "Text measurement"), so that tests
+// an ordinary character. On Windows the width is that of the glyphs as the system draws them in
+// the real font at the screen's resolution. Headless the metric is fixed (docs/machine.md, "Text measurement"), so that tests
 // can compute positions.
 TSize TextExtent(const std::string& text, const TFont& font);
 

@@ -30,11 +30,12 @@ std::optional<LoadedPicture> ReadBitmapHeader(platform::File& file) {
   const std::int32_t infoSize = LittleEndian(&header[14], 4);
   const std::int32_t width = LittleEndian(&header[18], 4);
   const std::int32_t height = LittleEndian(&header[22], 4);  // negative: rows from the top
-  const std::int32_t side = height < 0 ? -height : height;
+  // In 64 bits: the lowest height has no 32-bit opposite.
+  const std::int64_t side = height < 0 ? -std::int64_t{height} : height;
   if (infoSize < static_cast<std::int32_t>(kInfoHeaderSize) || width <= 0 || width > kLargestSide || side == 0 ||
       side > kLargestSide || pixelOffset <= 0 || pixelOffset >= fileSize)
     return std::nullopt;
-  return LoadedPicture{{}, width, side};
+  return LoadedPicture{{}, width, static_cast<int>(side)};
 }
 
 }  // namespace

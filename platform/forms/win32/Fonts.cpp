@@ -1,6 +1,8 @@
 // Fonts as GDI objects, the colours they are drawn in, and text measured in them.
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/forms/win32/Win32Forms.h"
@@ -47,7 +49,41 @@ class FontCache {
   std::map<Key, HFONT> fonts_;
 };
 
+// The advance of one character as the rasteriser draws it.
+std::optional<int> DrawnAdvance(HDC dc, wchar_t character) {
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  GLYPHMETRICS metrics{};
+  if (GetGlyphOutlineW(dc, character, GGO_BITMAP, &metrics, 0, nullptr, &identity) == GDI_ERROR) return std::nullopt;
+  return metrics.gmCellIncX;
+}
+
+std::optional<int> DrawnLineWidth(HDC dc, const std::string& line) {
+  if (line.find('\t') != std::string::npos) return std::nullopt;  // tab stops are the system's
+  const int length = MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), wide.data(), length);
+  int width = 0;
+  for (wchar_t character : wide) {
+    const std::optional<int> advance = DrawnAdvance(dc, character);
+    if (!advance) return std::nullopt;
+    width += *advance;
+  }
+  return width;
+}
+
 }  // namespace
+
+std::optional<int> DrawnWidth(HDC dc, const std::string& text) {
+  int widest = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const std::optional<int> width = DrawnLineWidth(dc, text.substr(start, end - start));
+    if (!width) return std::nullopt;
+    widest = std::max(widest, *width);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return widest;
+}
 
 HFONT FontHandle(const TFont& font) {
   static FontCache cache;
@@ -69,9 +105,10 @@ TSize TextExtent(const std::string& text, const TFont& font) {
   RECT rect{0, 0, 0, 0};
   DrawTextA(screen, text.c_str(), static_cast<int>(text.size()), &rect,
             DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+  const std::optional<int> drawnWidth = win32::DrawnWidth(screen, text);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
-  return {rect.right - rect.left, rect.bottom - rect.top};
+  return {drawnWidth.value_or(rect.right - rect.left), rect.bottom - rect.top};
 }
 
 }  // namespace corvane::forms

@@ -11,6 +11,8 @@
 #undef TextOut
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace corvane::forms::win32 {
 
@@ -104,6 +106,12 @@ void FollowMouse(HWND window, UINT message, LPARAM lParam);
 
 // The font's GDI object, shared and kept until the program ends.
 HFONT FontHandle(const TFont& font);
+// The width of the text (its widest line) in the DC's font as its glyphs are drawn: the sum of
+// the advances the rasteriser gives each glyph. Where a font carries bitmaps for its size (Wine's
+// own Tahoma at 8 and 10 points), text is drawn from those, whose advances are narrower than the
+// outline widths GetTextExtentPoint32 and DrawText's DT_CALCRECT report. Nullopt where the
+// system's measure stands: raster fonts, which have no glyph outlines, and lines with tabs.
+std::optional<int> DrawnWidth(HDC dc, const std::string& text);
 COLORREF ColourRef(TColor colour);
 
 }  // namespace corvane::forms::win32

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "ScreenPixels.h"
 #include "fixtures/IconFile.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
@@ -327,16 +328,10 @@ class WelcomePartsTest : public ::testing::Test {
     return colour;
   }
 
-  // The width of the text in the font the control's window has, measured another way than the
-  // layer measures it.
+  // The width of the text as it is drawn in the font the control's window has, read from the
+  // ink rather than from the system's measure.
   static int WidthInWindowFont(HWND window, const std::string& text) {
-    HDC dc = GetDC(window);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return size.cx;
+    return DrawnAdvance(text, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
   }
 
   // Puts the mouse pointer on the control's centre and tells its window so.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,8 @@
 
 #include <windows.h>
 #include <commctrl.h>
+
+#include "ScreenPixels.h"
 
 namespace corvane::forms {
 namespace {
@@ -121,34 +122,6 @@ TEST_F(TreeViewRealisation, EnterIsConsumedByTheTreesHandler) {
   EXPECT_EQ(toggled, (std::vector<std::string>{"Program files", "Program files"})) << "the default button stays";
 }
 
-// The client area as the screen shows it, as a 24-bit BMP file.
-void SaveWindowPicture(HWND window, const std::string& path) {
-  RECT rect;
-  GetClientRect(window, &rect);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  const int width = rect.right, height = rect.bottom;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-  SelectObject(memory, previous);
-  BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  const int stride = (width * 3 + 3) & ~3;
-  std::string pixels(static_cast<std::size_t>(stride * height), '\0');
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info + pixels.size()), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof info};
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&info), sizeof info);
-  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
 TEST_F(TreeViewRealisation, AShowcaseOfTheNewControls) {
   tree.SetBounds(7, 7, 245, 182);
   TTreeNode& details = tree.AddChild(tree.Items()[0].get(), "%APPFOLDER%");
@@ -174,7 +147,7 @@ TEST_F(TreeViewRealisation, AShowcaseOfTheNewControls) {
   UpdateWindow(WindowOf(form));
   char folder[MAX_PATH];
   GetTempPathA(sizeof folder, folder);
-  SaveWindowPicture(WindowOf(form), std::string(folder) + "corvane-controls.bmp");
+  CaptureClientArea(WindowOf(form)).Save(std::string(folder) + "corvane-controls.bmp");
   SUCCEED();
 }
 

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/BitmapFile.h"
 #include "platform/Errors.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Picture.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/host/Machine.h"
 #include "support/FreshMachine.h"
+#include "support/MachineFiles.h"
 
 namespace corvane::forms {
 namespace {
@@ -83,6 +86,24 @@ TEST_F(ScriptedUser, WithNothingLeftTheUserClosesTheWindow) {
   Run();
   EXPECT_TRUE(form.Closed());
   ASSERT_EQ(JsonLines("screens.log").size(), 1u);
+  EXPECT_EQ(JsonLines("screens.log")[0]["paint"], nlohmann::json::parse(R"([{"fill":[0,0,300,200],"color":"#F0F0F0"}])"))
+      << "without a paint hook the form is filled with its colour";
+}
+
+TEST_F(ScriptedUser, ScreensLogHasWhatThePaintHookDrewInOrder) {
+  test::WriteMachineFile("C:\\back.bmp", fixtures::BitmapFileBytes(40, 24, [](int, int) { return 0x336699u; }));
+  auto picture = TPicture::LoadFromFile("C:\\back.bmp");
+  form.OnPaint = [&](TCanvas& canvas) {
+    canvas.FillRect({0, 0, 300, 100}, 0x800000);
+    canvas.Draw(5, 6, *picture);
+    canvas.TextOut(10, 20, "Quillwort Notes", TFont{.Name = "Arial", .Size = 24, .Color = clWhite, .Style = fsBold});
+  };
+  Run();
+  EXPECT_EQ(JsonLines("screens.log")[0]["paint"], nlohmann::json::parse(R"([
+    {"fill": [0, 0, 300, 100], "color": "#000080"},
+    {"draw": "C:\\back.bmp", "x": 5, "y": 6, "width": 40, "height": 24},
+    {"text": "Quillwort Notes", "x": 10, "y": 20, "font": {"name": "Arial", "size": 24, "style": 1, "color": "#FFFFFF"}}
+  ])"));
 }
 
 TEST_F(ScriptedUser, ScreensLogShowsTheVisibleControlsInTabOrder) {
