@@ -62,8 +62,8 @@ class WindowPeer : public virtual ControlPeer {
   void RepaintBackground();
   // A brush of the control's colour, kept while the colour stays.
   HBRUSH BackgroundBrush();
-  // Labels and images call this: they lie beneath every windowed control made after them too.
-  void JoinGraphicLayer() { graphic_ = true; }
+  // Labels and images call this: they lie beneath every windowed control, made before or after.
+  void JoinGraphicLayer();
 
  private:
   TControl& control_;

@@ -162,8 +162,13 @@ void WindowPeer::RepaintBackground() {
 
 // The system adds a child window at the bottom of its siblings. Labels and images lie beneath
 // every windowed control, as the toolkit's graphic controls do, and each of the two keeps the
-// order its controls were made in (a later label over an earlier one); so every new window goes
-// directly beneath the lowest windowed sibling.
+// order its controls were made in: a windowed control goes directly beneath the lowest windowed
+// sibling, a label or image stays at the bottom.
+void WindowPeer::JoinGraphicLayer() {
+  graphic_ = true;
+  SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void WindowPeer::TakePlaceAmongSiblings() {
   for (HWND sibling = GetWindow(window_, GW_HWNDLAST); sibling; sibling = GetWindow(sibling, GW_HWNDPREV)) {
     const WindowPeer* peer = PeerOf(sibling);

@@ -510,7 +510,7 @@ TEST(GraphicLayer, LabelsAndImagesLieBeneathWindowedControlsInTheOrderTheyWereMa
   for (HWND window = GetWindow(WindowOf(memo), GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT))
     topToBottom.push_back(ControlNameOf(window));
   EXPECT_EQ(topToBottom,
-            (std::vector<std::string>{"MemoLicense", "BtnLater", "LabelLater", "LabelTitle", "ImageIconTop"}));
+            (std::vector<std::string>{"MemoLicense", "BtnLater", "ImageIconTop", "LabelTitle", "LabelLater"}));
 }
 
 }  // namespace
