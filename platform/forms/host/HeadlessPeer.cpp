@@ -58,6 +58,7 @@ void HeadlessPeer::Key(TKey key, TShiftState shift, char typed) {
   Application().HandleEvent([&] {
     control_.SetFocus();
     if (!control_.KeyPressed(key, shift)) OwnKey(key, typed);
+    control_.KeyReleased(key, shift);
   });
 }
 
