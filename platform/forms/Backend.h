@@ -11,6 +11,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/ShellFolderTree.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/Timer.h"
 
@@ -41,6 +42,7 @@ std::unique_ptr<ControlPeer> CreatePeer(TEdit& edit);
 std::unique_ptr<ControlPeer> CreatePeer(TMemo& memo);
 std::unique_ptr<ControlPeer> CreatePeer(TRichEdit& richEdit);
 std::unique_ptr<ControlPeer> CreatePeer(TTreeView& tree);
+std::unique_ptr<ControlPeer> CreatePeer(TShellFolderTree& tree);
 std::unique_ptr<ControlPeer> CreatePeer(TListView& list);
 
 // The timer's interval starts counting now; Elapsed runs each time it has passed.

@@ -44,7 +44,8 @@ const char* TControl::KindName() const {
     case ControlKind::Edit: return "edit";
     case ControlKind::Memo:
     case ControlKind::RichEdit: return "memo";
-    case ControlKind::TreeView: return "tree";
+    case ControlKind::TreeView:
+    case ControlKind::ShellFolderTree: return "tree";
     case ControlKind::ListView: return "list";
     case ControlKind::Image: return "image";
     case ControlKind::Gauge: return "gauge";
@@ -81,6 +82,10 @@ bool TControl::KeyPressed(TKey key, TShiftState shift) {
   if (key == 0) return true;
   if (WantsKey(key) && !(shift & ssAlt)) return false;
   return owner_.DialogKey(this, key, shift);
+}
+
+void TControl::KeyReleased(TKey key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(key, shift);
 }
 
 TControl::~TControl() { Application().ForgetControl(*this); }

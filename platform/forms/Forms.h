@@ -22,7 +22,7 @@ namespace corvane::forms {
 class TForm;
 class TControl;
 
-enum class ControlKind { Label, Button, CheckBox, Edit, Memo, RichEdit, TreeView, ListView, Image, Gauge };
+enum class ControlKind { Label, Button, CheckBox, Edit, Memo, RichEdit, TreeView, ShellFolderTree, ListView, Image, Gauge };
 
 // What changed on a model, so that its realisation can follow. Items: the nodes of a tree or the
 // rows and columns of a list.
@@ -103,6 +103,7 @@ class TControl {
   std::function<void()> OnClick;
   // Setting the key to 0 consumes it: the control and the form do nothing more with it.
   std::function<void(TKey& key, TShiftState shift)> OnKeyDown;
+  std::function<void(TKey& key, TShiftState shift)> OnKeyUp;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   // Runs OnClick.
   virtual void Click();
@@ -126,6 +127,8 @@ class TControl {
   // (Tab, Enter, Esc, accelerators). Returns whether the key was used up, so that the control's
   // own handling (a window's, or the headless one) must not see it.
   bool KeyPressed(TKey key, TShiftState shift);
+  // The key released while the control has the focus: OnKeyUp.
+  void KeyReleased(TKey key, TShiftState shift);
   // Whether the control takes Enter, Tab or Esc itself instead of leaving them to the form.
   virtual bool WantsKey(TKey /*key*/) const { return false; }
 

@@ -31,6 +31,7 @@ void TTreeNode::Expand(bool recursive) { SetExpanded(true, recursive); }
 void TTreeNode::Collapse(bool recursive) { SetExpanded(false, recursive); }
 
 void TTreeNode::SetExpanded(bool expanded, bool recursive) {
+  if (expanded && !expanded_) owner_.Expanding(*this);
   // A node without children stays collapsed, as a real tree keeps it.
   const bool state = expanded && !children_.empty();
   if (state != expanded_) {
@@ -49,7 +50,9 @@ void TTreeNode::Delete() {
   if (parent && parent->children_.empty()) parent->expanded_ = false;
 }
 
-TTreeView::TTreeView(TForm& owner, std::string name) : TControl(owner, std::move(name), ControlKind::TreeView) {
+TTreeView::TTreeView(TForm& owner, std::string name) : TTreeView(owner, std::move(name), ControlKind::TreeView) {}
+
+TTreeView::TTreeView(TForm& owner, std::string name, ControlKind kind) : TControl(owner, std::move(name), kind) {
   SetTabStop(true);
   SetColor(clWindow);
 }
@@ -73,7 +76,14 @@ void TTreeView::Clear() {
   while (!roots_.empty()) roots_.back()->Delete();
 }
 
-TTreeNode* TTreeView::FindNode(const std::string& path) const {
+TTreeNode* TTreeView::FindNode(const std::string& path) const { return WalkTextPath(path, nullptr); }
+
+void TTreeView::MakeVisible(TTreeNode& node) {
+  for (TTreeNode* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent()) ancestor->Expand(false);
+  if (TreeViewPeer* peer = TreePeer()) peer->ScrollIntoView(node);
+}
+
+TTreeNode* TTreeView::WalkTextPath(const std::string& path, const std::function<void(TTreeNode&)>& descending) const {
   const std::vector<std::unique_ptr<TTreeNode>>* level = &roots_;
   TTreeNode* found = nullptr;
   for (std::size_t start = 0;;) {
@@ -83,6 +93,7 @@ TTreeNode* TTreeView::FindNode(const std::string& path) const {
     if (match == level->end()) return nullptr;
     found = match->get();
     if (end == std::string::npos) return found;
+    if (descending) descending(*found);
     level = &found->Children();
     start = end + 1;
   }

@@ -79,6 +79,7 @@ class TreeViewPeer : public virtual ControlPeer {
   virtual void NodeRemoving(TTreeNode& node) = 0;
   virtual void Selected(TTreeNode* node) = 0;
   virtual TTreeHit HitTest(int x, int y) const = 0;
+  virtual void ScrollIntoView(TTreeNode& node) = 0;
 };
 
 class TTreeView : public TControl {
@@ -94,11 +95,19 @@ class TTreeView : public TControl {
   void Clear();
   // The node at the text path from the top, parts separated by "/".
   TTreeNode* FindNode(const std::string& path) const;
+  // Opens the node's collapsed ancestors and scrolls it into view.
+  void MakeVisible(TTreeNode& node);
 
   TTreeNode* Selected() const { return selected_; }
   // Runs OnChange when the selection moves.
   void SetSelected(TTreeNode* node);
   std::function<void(TTreeNode* node)> OnChange;
+
+  // Whether the node shows a button to open it: it has children, or (for a tree that fills them
+  // lazily) may have some.
+  virtual bool Expandable(const TTreeNode& node) const { return !node.Children().empty(); }
+  // Runs before a node opens, by the user or the program: a lazy tree adds its children here.
+  virtual void Expanding(TTreeNode& /*node*/) {}
 
   void FullExpand();
   void FullCollapse();
@@ -108,6 +117,9 @@ class TTreeView : public TControl {
   // Pixels a level is indented.
   int Indent() const { return indent_; }
   void SetIndent(int indent);
+  // A press of the right button selects the node under it.
+  bool RightClickSelect() const { return rightClickSelect_; }
+  void SetRightClickSelect(bool select) { rightClickSelect_ = select; }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
@@ -130,10 +142,15 @@ class TTreeView : public TControl {
   };
   std::optional<TRowLayout> RowOf(const TTreeNode& node) const;
 
+ protected:
+  TTreeView(TForm& owner, std::string name, ControlKind kind);
+  // The node at the text path; `descending` runs on each node the walk goes below.
+  TTreeNode* WalkTextPath(const std::string& path, const std::function<void(TTreeNode&)>& descending) const;
+  void NodeChanged(TTreeNode& node);
+
  private:
   friend class TTreeNode;
   TreeViewPeer* TreePeer() const { return dynamic_cast<TreeViewPeer*>(Peer()); }
-  void NodeChanged(TTreeNode& node);
   void Removing(TTreeNode& node);
   void StructureChanged();
 
@@ -142,6 +159,7 @@ class TTreeView : public TControl {
   bool showRoot_ = true;
   int indent_ = 19;
   bool readOnly_ = false;
+  bool rightClickSelect_ = false;
   std::shared_ptr<const TImageList> images_;
   std::shared_ptr<const TImageList> stateImages_;
 };

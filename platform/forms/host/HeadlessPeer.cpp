@@ -55,9 +55,13 @@ void HeadlessPeer::Click() {
 
 void HeadlessPeer::Key(TKey key, TShiftState shift, char typed) {
   if (!control_.CanFocus()) throw EScriptedAction(control_.Name() + " cannot take the keyboard focus");
+  TControl& control = control_;
   Application().HandleEvent([&] {
-    control_.SetFocus();
-    if (!control_.KeyPressed(key, shift)) OwnKey(key, typed);
+    control.SetFocus();
+    if (!control.KeyPressed(key, shift)) OwnKey(key, typed);
+    // The press may have closed the form and with it this peer; the release goes where the
+    // focus is, as on Windows.
+    if (control.Peer() && control.Focused()) control.KeyReleased(key, shift);
   });
 }
 

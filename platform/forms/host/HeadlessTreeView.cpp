@@ -1,7 +1,6 @@
-// A tree headless: its nodes laid out by the model (TTreeView::RowOf), clicked where they show.
+#include "platform/forms/host/HeadlessTreeView.h"
 
 #include "platform/forms/Backend.h"
-#include "platform/forms/host/HeadlessPeer.h"
 
 namespace corvane::forms::host {
 namespace {
@@ -17,51 +16,43 @@ nlohmann::ordered_json NodeRecords(const std::vector<std::unique_ptr<TTreeNode>>
   return records;
 }
 
-class HeadlessTreeView : public HeadlessPeer {
- public:
-  explicit HeadlessTreeView(TTreeView& tree) : HeadlessPeer(tree), tree_(tree) {}
-
-  void Select(const std::string& item) override {
-    TTreeNode& node = ShownNode(item);
-    const TTreeView::TRowLayout row = *tree_.RowOf(node);
-    PressAndSelect(node, row.labelLeft + 1, row.top + tree_.ItemHeight() / 2);
-  }
-
-  void ClickState(const std::string& item) override {
-    TTreeNode& node = ShownNode(item);
-    if (!tree_.StateImages() || node.StateIndex() <= 0) throw EScriptedAction("the node " + item + " has no state image");
-    const TTreeView::TRowLayout row = *tree_.RowOf(node);
-    PressAndSelect(node, row.stateLeft + tree_.StateImages()->Width() / 2, row.top + tree_.ItemHeight() / 2);
-  }
-
- private:
-  TTreeNode& ShownNode(const std::string& path) const {
-    TTreeNode* node = tree_.FindNode(path);
-    if (!node) throw EScriptedAction(tree_.Name() + " has no node " + path);
-    if (!tree_.RowOf(*node)) throw EScriptedAction("the node " + path + " lies inside a collapsed node");
-    return *node;
-  }
-
-  // As on Windows, the press reaches the handler before the tree selects the node.
-  void PressAndSelect(TTreeNode& node, int x, int y) {
-    TTreeNode* target = &node;
-    Application().HandleEvent([&] {
-      PressAt(x, y);
-      // The handler may have rebuilt the tree; the node is selected only if it is still there.
-      if (tree_.HitTest(x, y).node == target) tree_.SetSelected(target);
-    });
-  }
-
-  void DescribeOwn(nlohmann::ordered_json& record) const override {
-    record["caption"] = "";
-    record["nodes"] = NodeRecords(tree_.Items());
-    if (tree_.Selected()) record["selected"] = tree_.Selected()->Text();
-  }
-
-  TTreeView& tree_;
-};
-
 }  // namespace
+
+void HeadlessTreeView::Select(const std::string& item) {
+  TTreeNode& node = ShownNode(item);
+  const TTreeView::TRowLayout row = *tree_.RowOf(node);
+  PressAndSelect(node, row.labelLeft + 1, row.top + tree_.ItemHeight() / 2);
+}
+
+void HeadlessTreeView::ClickState(const std::string& item) {
+  TTreeNode& node = ShownNode(item);
+  if (!tree_.StateImages() || node.StateIndex() <= 0) throw EScriptedAction("the node " + item + " has no state image");
+  const TTreeView::TRowLayout row = *tree_.RowOf(node);
+  PressAndSelect(node, row.stateLeft + tree_.StateImages()->Width() / 2, row.top + tree_.ItemHeight() / 2);
+}
+
+TTreeNode& HeadlessTreeView::ShownNode(const std::string& path) const {
+  TTreeNode* node = tree_.FindNode(path);
+  if (!node) throw EScriptedAction(tree_.Name() + " has no node " + path);
+  if (!tree_.RowOf(*node)) throw EScriptedAction("the node " + path + " lies inside a collapsed node");
+  return *node;
+}
+
+void HeadlessTreeView::PressAndSelect(TTreeNode& node, int x, int y) {
+  TTreeNode* target = &node;
+  Application().HandleEvent([&] {
+    PressAt(x, y);
+    // The handler may have rebuilt the tree; the node is selected only if it is still there.
+    if (tree_.HitTest(x, y).node == target) tree_.SetSelected(target);
+  });
+}
+
+void HeadlessTreeView::DescribeOwn(nlohmann::ordered_json& record) const {
+  record["caption"] = "";
+  record["nodes"] = NodeRecords(tree_.Items());
+  if (tree_.Selected()) record["selected"] = tree_.Selected()->Text();
+}
+
 }  // namespace corvane::forms::host
 
 namespace corvane::forms::backend {

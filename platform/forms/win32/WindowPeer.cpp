@@ -122,7 +122,7 @@ LRESULT WindowPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcA(classProcedure, window, message, wParam, lParam);
 }
 
-void WindowPeer::Observe(UINT message, WPARAM, LPARAM lParam) {
+void WindowPeer::Observe(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
   switch (message) {
     case WM_SETFOCUS:
@@ -148,6 +148,9 @@ void WindowPeer::Observe(UINT message, WPARAM, LPARAM lParam) {
     case WM_MBUTTONUP:
       if (CapturesMouse() && GetCapture() == window) ReleaseCapture();
       control_.MouseUp(MousePoint(lParam).x, MousePoint(lParam).y);
+      break;
+    case WM_KEYUP:
+      control_.KeyReleased(static_cast<TKey>(wParam), CurrentShiftState());
       break;
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/TreeView.h"
+#include "e2e-wine/forms/WindowPicture.h"
 
 #include <windows.h>
 #include <commctrl.h>
