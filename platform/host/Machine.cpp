@@ -117,10 +117,11 @@ Machine::~Machine() {
 // machine.ini's free value counts the drive as it was when the value was stored, which its used
 // value gives: whatever its files gained or lost since (a run killed before it could store its
 // count, or someone else) changes the free bytes by as much. A drive without a used value takes
-// its contents now as the start, stored at once so that a kill cannot lose it.
+// its contents now as the start. Whatever differs from what is stored is stored at once, so that
+// the file tells the truth after a kill even when this run changes nothing on the drive.
 std::map<char, std::uint64_t> Machine::FreeSpaceNow() {
   std::map<char, std::uint64_t> free;
-  bool startsStored = false;
+  bool changed = false;
   for (const auto& [letter, drive] : config_.drives) {
     if (!drive.free) continue;
     if (!Measured(letter)) {
@@ -128,13 +129,13 @@ std::map<char, std::uint64_t> Machine::FreeSpaceNow() {
       continue;
     }
     const std::uint64_t used = BytesOfFiles(*DriveRoot(letter));
-    if (!drive.used) {
-      ini_.Set(DriveSection(letter), "used", std::to_string(used));
-      startsStored = true;
-    }
     free[letter] = FreeWhenHolding(drive, used);
+    if (drive.used == used) continue;
+    ini_.Set(DriveSection(letter), "free", std::to_string(free[letter]));
+    ini_.Set(DriveSection(letter), "used", std::to_string(used));
+    changed = true;
   }
-  if (startsStored) ReplaceWholeFile(FilePath(kMachineIni), ini_.Text());
+  if (changed) ReplaceWholeFile(FilePath(kMachineIni), ini_.Text());
   return free;
 }
 

@@ -79,6 +79,10 @@ TEST_F(SmallDisk, WhatTheDriveHoldsNowCountsThoughNoRunStoredIt) {
   WriteText(InMachine("drive_c/killed.bin"), std::string(30, 'k'));  // a run killed before it stored its count
   UseMachine(folder_);
   EXPECT_EQ(CurrentMachine().Space().Free('C'), 70u);
+  const IniFile stored(ReadText(InMachine("machine.ini")));
+  // Stored at the open, though this run changes nothing on the drive.
+  EXPECT_EQ(stored.Get("drive C", "free"), "70");
+  EXPECT_EQ(stored.Get("drive C", "used"), "30");
   std::filesystem::remove(InMachine("drive_c/killed.bin"));  // and someone removes the file
   UseMachine(folder_);
   EXPECT_EQ(CurrentMachine().Space().Free('C'), 100u);
