@@ -58,6 +58,13 @@ class PickerWindow:
         self.test.mouse_click("--name", name, "--class", "FormDirSel")
         self.settle()
 
+    def click_in_tree(self, x: int, y: int):
+        """Clicks at the point of the tree's client area, which lies inside its 2-pixel edge."""
+        tree = self.test.probe_found("centre", "--name", "DirTree", "--class", "FormDirSel")
+        left = tree["screen"]["x"] - (tree["rect"]["width"] - 4) // 2
+        top = tree["screen"]["y"] - (tree["rect"]["height"] - 4) // 2
+        self.xdotool("mousemove", str(left + x), str(top + y), "click", "1")
+
     def outcome(self) -> tuple[str, str]:
         """The picker's result and the edit's text once the program has ended."""
         self.test.assertEqual(self.process.wait(TIMEOUT), 0)
@@ -102,13 +109,19 @@ class FolderPickerTest(WineTestCase):
         self.assertTrue(same_path(picker.tree_path(), "Z:\\tmp"), picker.tree_path())
         self.assertEqual(picker.controls()["Edit"]["text"], "Z:\\tmp\\no such folder")
 
-        picker.mouse("DirTree")
+        # Shift+Tab goes back from the edit to the tree, Home to the desktop in its top row.
+        picker.keys("shift+Tab", "Home")
+        desktop = picker.tree_path()
+        self.assertEqual(picker.controls()["Edit"]["text"], desktop, "the folder the key moved to")
+        # The second row (rows are about 16 pixels high), on its label or icon one level in.
+        picker.click_in_tree(60, 24)
         clicked = picker.tree_path()
-        self.assertEqual(picker.controls()["Edit"]["text"], clicked, "the folder clicked on")
+        self.assertNotEqual(clicked, desktop, "another node is selected")
+        self.assertEqual(picker.controls()["Edit"]["text"], clicked, "the folder clicked on, not the one before")
         picker.keys("Down")
         below = picker.tree_path()
         self.assertNotEqual(below, clicked)
-        self.assertEqual(picker.controls()["Edit"]["text"], below, "the folder the key moved to")
+        self.assertEqual(picker.controls()["Edit"]["text"], below)
 
         picker.keys("Escape")
         self.assertEqual(picker.outcome(), ("cancel", below))
