@@ -4,9 +4,10 @@
 // deepest existing folder of what was typed and leaves the text as it is; clicking in the tree,
 // or a key released there, puts the selected folder's path into the edit.
 //
-// Its caller creates it once (owned by the main form), may give it a font and the buttons'
-// captions, and for each use calls Browse with the window title and the starting path; when that
-// returns mrOk, ChosenPath is what the edit holds. The picker does not check the path further.
+// Its caller creates it once, with the main form as its owner, may give it a font and the
+// buttons' captions, and for each use calls Browse with the window title and the starting path;
+// when that returns mrOk, ChosenPath is what the edit holds. The picker does not check the path
+// further.
 
 #include <string>
 

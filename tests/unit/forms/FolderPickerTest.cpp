@@ -25,7 +25,8 @@ using nlohmann::json;
 
 // C: with Windows and Program Files\Corvane, D: with Data\Old; no other drive but Z:.
 struct TwoDriveMachine {
-  TwoDriveMachine() : folder(test::UseFreshMachine(test::DefaultMachineIniWith({{"[in-use]", "[drive D]\n\n[in-use]"}}))) {
+  TwoDriveMachine()
+      : folder(test::UseFreshMachine(test::DefaultMachineIniWith({{"[in-use]", "[drive D]\n\n[in-use]"}}))) {
     for (const char* made : {"drive_c/Program Files/Corvane", "drive_d/Data/Old"})
       std::filesystem::create_directories(folder + "/" + made);
   }
