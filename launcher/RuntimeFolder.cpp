@@ -81,7 +81,7 @@ TRuntimeFolder::TRuntimeFolder() {
     if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   FailWithLastError(L"Setup cannot make a folder for its installation program in the temporary folder " +
-                    temporary + L".");
+                    temporary.substr(0, temporary.size() - 1) + L".");
 }
 
 TRuntimeFolder::~TRuntimeFolder() { RemoveTree(path_); }
