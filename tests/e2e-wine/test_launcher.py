@@ -98,7 +98,19 @@ class WizardThroughTheLauncherTest(WineTestCase):
         self.assertEqual(runtime_folders(self.session.temp_unix), [])
 
 
-class LauncherInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
+class LauncherPrefixTestCase(FreshPrefixTestCase):
+    """Packages started as programs in the class's fresh prefix."""
+
+    @classmethod
+    def run_package(cls, package: Path, *arguments: str) -> int:
+        process = start_program(cls.session, [windows_path(package), *arguments], cls.session.folder / "setup.log")
+        try:
+            return process.wait(TIMEOUT)
+        finally:
+            end_process(process)
+
+
+class LauncherInstallationTest(RichInstallationChecks, LauncherPrefixTestCase):
     """`AcmeSetup.exe /silent` in a fresh prefix: what the two-step start installs, with the same log."""
 
     @classmethod
@@ -109,17 +121,13 @@ class LauncherInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
         cls.exit_code = cls.run_package(cls.package.path, "/silent")
         cls.install_date = datetime.now().strftime("%Y%m%d")
 
-    @classmethod
-    def run_package(cls, package: Path, *arguments: str) -> int:
-        process = start_program(cls.session, [windows_path(package), *arguments], cls.session.folder / "setup.log")
-        try:
-            return process.wait(TIMEOUT)
-        finally:
-            end_process(process)
-
     def test_ends_with_code_0_and_leaves_no_runtime_folder(self):
         self.assertEqual(self.exit_code, 0)
         self.assertEqual(runtime_folders(self.session.temp_unix), [])
+
+
+class SplitPackageTest(LauncherPrefixTestCase):
+    """A prefix of its own: a second product would count the uninstaller twice in the rich one's."""
 
     def test_a_package_of_several_volumes_installs(self):
         folder = self.session.folder / "split"
@@ -133,5 +141,5 @@ class LauncherInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
                        folder, "SplitSetup.exe", WIN32_BIN)
         self.assertTrue(package.with_suffix(".002").exists())
         self.assertEqual(self.run_package(package, "/silent"), 0)
-        installed = self.path(self.folders.program_files + "\\Split Demo\\big.bin")
+        installed = self.path(self.machine_folders().program_files + "\\Split Demo\\big.bin")
         self.assertEqual(installed.read_bytes(), content)

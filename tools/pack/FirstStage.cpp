@@ -42,23 +42,26 @@ struct PeHeaders {
   std::size_t sizeOfHeaders = 0;
 };
 
+[[noreturn]] void RefuseImage(const std::string& what, const std::string& why) {
+  throw Exception(what + " is not a 32-bit Windows program: " + why);
+}
+
 PeHeaders FindPeHeaders(std::string_view image, const std::string& what) {
-  auto refuse = [&](const std::string& why) -> PeHeaders { throw Exception(what + " is not a 32-bit Windows program: " + why); };
-  if (image.size() < 0x40 || !image.starts_with("MZ")) return refuse("it does not start with \"MZ\"");
+  if (image.size() < 0x40 || !image.starts_with("MZ")) RefuseImage(what, "it does not start with \"MZ\"");
   PeHeaders headers;
   headers.start = FirstStageUInt32(image, kNewHeaderField);
   const std::size_t optional = headers.start + 4 + kCoffHeaderSize;
   if (headers.start < 0x40 || optional > image.size() || image.substr(headers.start, 4) != std::string_view("PE\0\0", 4))
-    return refuse("no PE header");
-  if (U16At(image, headers.start + 4) != kMachineI386) return refuse("it is not made for x86");
+    RefuseImage(what, "no PE header");
+  if (U16At(image, headers.start + 4) != kMachineI386) RefuseImage(what, "it is not made for x86");
   const std::size_t optionalSize = U16At(image, headers.start + 20);
   const std::size_t sections = U16At(image, headers.start + 6);
   headers.end = optional + optionalSize + sections * kSectionHeaderSize;
   if (optionalSize < kMinimumOptionalHeader || headers.end > image.size() || U16At(image, optional) != kPe32Magic)
-    return refuse("its PE headers are cut short or not those of a 32-bit image");
+    RefuseImage(what, "its PE headers are cut short or not those of a 32-bit image");
   headers.sizeOfHeaders = FirstStageUInt32(image, optional + kSizeOfHeadersField);
   if (headers.sizeOfHeaders < headers.end || headers.sizeOfHeaders > image.size())
-    return refuse("its headers run past the size they give");
+    RefuseImage(what, "its headers run past the size they give");
   return headers;
 }
 

@@ -51,9 +51,11 @@ void WarnOfMissingPrograms(const Win32Build& build, const corvane::PackageSpec& 
     std::cerr << "corvane-pack: warning: " << warning << "\n";
 }
 
-Win32Build DefaultWin32Build() {
+Win32Build DefaultWin32Build(const char* invokedAs) {
   std::error_code unknown;
-  return {true, corvane::Win32BinBeside(std::filesystem::read_symlink("/proc/self/exe", unknown))};
+  std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  if (unknown) own = std::filesystem::absolute(invokedAs);
+  return {true, corvane::Win32BinBeside(own)};
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
   std::string manifest;
   std::string output;
   bool layout = false;
-  Win32Build win32 = DefaultWin32Build();
+  Win32Build win32 = DefaultWin32Build(argv[0]);
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {

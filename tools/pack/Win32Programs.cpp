@@ -1,5 +1,7 @@
 #include "tools/pack/Win32Programs.h"
 
+#include <tuple>
+
 #include "tools/pack/Dates.h"
 
 namespace corvane {
