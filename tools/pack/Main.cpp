@@ -35,7 +35,7 @@ void PrintLayout(const corvane::PackageLayout& layout) {
   std::cout << nlohmann::ordered_json{{"size", layout.size}, {"frontParts", parts}}.dump(1) << "\n";
 }
 
-// The programs of the win32 build that --win32-bin names, with the warnings for those it lacks.
+// Where the win32 build's programs are looked for: the folder of --win32-bin, or none at all.
 struct Win32Build {
   bool wanted = true;
   std::filesystem::path folder;
