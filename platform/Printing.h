@@ -64,7 +64,7 @@ class Printer {
   virtual int TextWidth(const std::string& text) const = 0;
   virtual void SetTextAlign(TPrintTextAlign align) = 0;
   // On the page started last; (x, y) is the reference point that the alignment names.
-  virtual bool TextOut(int x, int y, const std::string& text) = 0;
+  virtual bool PrintText(int x, int y, const std::string& text) = 0;
 };
 
 // The default printer, opened; nothing (and LastError() set) when there is none or it cannot

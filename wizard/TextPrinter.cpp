@@ -40,7 +40,7 @@ int LineX(TTextAlignment alignment, const TPageGeometry& geometry) {
 void DrawLine(platform::Printer& printer, TTextAlignment alignment, const TPageGeometry& geometry, int y,
               const std::string& text) {
   printer.SetTextAlign(CanvasAlign(alignment));
-  Check(printer.TextOut(LineX(alignment, geometry), y, text));
+  Check(printer.PrintText(LineX(alignment, geometry), y, text));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class MachinePrinter : public Printer {
     return Scaled(config_.charWidth * static_cast<int>(text.size()));
   }
   void SetTextAlign(TPrintTextAlign align) override { align_ = align; }
-  bool TextOut(int x, int y, const std::string& text) override {
+  bool PrintText(int x, int y, const std::string& text) override {
     if (!pageOpen_) return Fail();
     Log({{"event", "text"}, {"job", *job_}, {"page", pages_}, {"x", x}, {"y", y}, {"align", AlignName(align_)},
          {"text", text}, {"font", FontRecord(font_)}});

@@ -65,7 +65,7 @@ class GdiPrinter : public Printer {
     return size.cx;
   }
   void SetTextAlign(TPrintTextAlign align) override { ::SetTextAlign(dc_, align | TA_TOP); }
-  bool TextOut(int x, int y, const std::string& text) override {
+  bool PrintText(int x, int y, const std::string& text) override {
     return TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size())) != FALSE;
   }
 

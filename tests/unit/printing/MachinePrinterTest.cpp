@@ -55,13 +55,13 @@ TEST(MachinePrinterTest, CallsOutOfOrderFailAndAClosedPrinterAbortsItsJob) {
     EXPECT_TRUE(refused(printer->EndDocument()));
     ASSERT_TRUE(printer->StartDocument("Setup - "));
     EXPECT_TRUE(refused(printer->StartDocument("again")));
-    EXPECT_TRUE(refused(printer->TextOut(0, 0, "outside a page")));
+    EXPECT_TRUE(refused(printer->PrintText(0, 0, "outside a page")));
     EXPECT_TRUE(refused(printer->EndPage()));
     ASSERT_TRUE(printer->StartPage());
     EXPECT_TRUE(refused(printer->StartPage()));
     EXPECT_TRUE(refused(printer->EndDocument())) << "a page is open";
     printer->SetTextAlign(ptaCenter);
-    EXPECT_TRUE(printer->TextOut(5, 6, "\xE9t\xE9"));
+    EXPECT_TRUE(printer->PrintText(5, 6, "\xE9t\xE9"));
   }
   const std::vector<json> job = test::LastJob();
   ASSERT_EQ(job.size(), 4u);
