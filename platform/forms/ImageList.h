@@ -27,10 +27,10 @@ class TImageList {
 // The component tree's pictures, 16 × 16, drawn by the program: a package, a closed and an open
 // folder, a document, a shortcut arrow and a globe with a page.
 std::shared_ptr<const TImageList> ComponentImages();
-// The print button's printer, 16 × 16.
-std::shared_ptr<const TPicture> PrinterPicture();
 // Its check states: an empty image (unused), nothing, a green tick, an empty grey box, a grey
 // tick in a grey box and a red cross.
 std::shared_ptr<const TImageList> CheckStateImages();
+// The print button's printer, 16 × 16.
+std::shared_ptr<const TPicture> PrinterPicture();
 
 }  // namespace corvane::forms

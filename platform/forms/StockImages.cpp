@@ -1,5 +1,5 @@
-// The component tree's twelve pictures and the print button's, drawn here pixel by pixel so that the program carries
-// no artwork of anyone else's.
+// The component tree's twelve pictures and the print button's, drawn here pixel by pixel so that
+// the program carries no artwork of anyone else's.
 
 #include <algorithm>
 #include <cstdlib>

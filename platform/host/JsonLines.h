@@ -1,6 +1,6 @@
 #pragma once
-// The machine's logs (dialogs.log, shell.log, screens.log, printer.log) are JSON Lines in UTF-8, while the runtime's texts
-// are ANSI (code page 1252).
+// The machine's logs (dialogs.log, shell.log, screens.log, printer.log) are JSON Lines in UTF-8,
+// while the runtime's texts are ANSI (code page 1252).
 
 #include <string>
 #include <string_view>

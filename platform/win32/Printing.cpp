@@ -46,8 +46,8 @@ class GdiPrinter : public Printer {
   bool SetFont(const TPrinterFont& font) override {
     HFONT created = CreateFontA(-MulDiv(font.size, GetDeviceCaps(dc_, LOGPIXELSY), 72), 0, 0, 0,
                                 (font.style & kBold) ? FW_BOLD : FW_NORMAL, (font.style & kItalic) != 0,
-                                (font.style & kUnderline) != 0, (font.style & kStrikeOut) != 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+                                (font.style & kUnderline) != 0, (font.style & kStrikeOut) != 0, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
     if (!created) return false;
     HGDIOBJ previous = SelectObject(dc_, created);
     if (font_) DeleteObject(previous);

@@ -74,9 +74,11 @@ TEST_F(TextPrinterTest, HeaderAndFooterTakeTwoLinesEachAndFrameEveryPage) {
     ASSERT_EQ(lastPage.size(), static_cast<std::size_t>(lines - 56 * (pages - 1) + 2));
     const json header = lastPage[0], footer = lastPage[1];
     EXPECT_EQ(header["text"], "Page " + std::to_string(pages) + " of " + std::to_string(pages));
-    EXPECT_EQ((std::tuple{header["x"], header["y"], header["align"]}), (std::tuple{json(750), json(100), json("right")}));
+    EXPECT_EQ((std::tuple{header["x"], header["y"], header["align"]}),
+              (std::tuple{json(750), json(100), json("right")}));
     EXPECT_EQ(footer["text"], "Readme, " + std::to_string(pages));
-    EXPECT_EQ((std::tuple{footer["x"], footer["y"], footer["align"]}), (std::tuple{json(100), json(1280), json("left")}));
+    EXPECT_EQ((std::tuple{footer["x"], footer["y"], footer["align"]}),
+              (std::tuple{json(100), json(1280), json("left")}));
   }
   const std::vector<std::string> second = Texts(LastJob(), 2);
   ASSERT_EQ(second.size(), 58u);
