@@ -14,6 +14,7 @@ TScreenFlow::TScreenFlow(TSetupControls& controls, TFlowActions actions)
   for (forms::TButton* exit : {&controls_.BtnAbort, &controls_.BtnRebootLater}) exit->OnClick = [this] { actions_.exit(); };
   controls_.BtnDone.OnClick = [this] { actions_.done(); };
   controls_.BtnRebootNow.OnClick = [this] { actions_.rebootNow(); };
+  controls_.BtnPrint.OnClick = [this] { actions_.print(); };
 }
 
 void TScreenFlow::OpenAbortedScreen() {

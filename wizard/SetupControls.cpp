@@ -1,5 +1,8 @@
 #include "wizard/SetupControls.h"
 
+#include "platform/Printing.h"
+#include "platform/forms/ImageList.h"
+
 namespace corvane {
 namespace {
 
@@ -26,6 +29,8 @@ forms::TLabel& AddLabel(forms::TForm& form, const char* name, int left, int top,
 void SetVisible(std::initializer_list<forms::TControl*> controls, bool visible) {
   for (forms::TControl* control : controls) control->SetVisible(visible);
 }
+
+void ShowPrintButtonWhenPrinterKnown(forms::TButton& button) { button.SetVisible(!platform::PrinterNames().empty()); }
 
 // All but the welcome column, the icons and the hint label start hidden.
 TSetupControls::TSetupControls(forms::TForm& form)
@@ -58,6 +63,7 @@ TSetupControls::TSetupControls(forms::TForm& form)
   for (forms::TButton* button : {&BtnInstall, &BtnProceed, &BtnDone, &BtnRebootNow}) button->SetDefault(true);
   // Esc leaves through whichever exit button the screen shows.
   for (forms::TButton* button : {&BtnExit, &BtnLicenseNo, &BtnAbort, &BtnRebootLater}) button->SetCancel(true);
+  BtnPrint.SetPicture(forms::PrinterPicture());
   ImageIconTop.SetTransparent(true);
   ImageIconBottom.SetTransparent(true);
   for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense}) label->SetTransparent(true);

@@ -11,6 +11,8 @@ namespace corvane {
 
 // Shows or hides a screen's controls together.
 void SetVisible(std::initializer_list<forms::TControl*> controls, bool visible);
+// The print button of the readme and licence screens shows only while the system knows a printer.
+void ShowPrintButtonWhenPrinterKnown(forms::TButton& button);
 
 struct TSetupControls {
   explicit TSetupControls(forms::TForm& form);

@@ -26,8 +26,10 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       completion_(*this, header_.messages),
       aborted_(*this, header_.messages),
       flow_(*this, {[this](TTrigger trigger) { Press(trigger); }, [this] { BtnExitClick(); },
-                    [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
+                    [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); },
+                    [this] { BtnPrintClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
+  TextPrinter.SetFont({.Name = "Arial", .Size = 10});
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
@@ -72,6 +74,8 @@ void TFormSetup::BtnDoneClick() {
   RunAfterInstallationActions(sections_.finishOptions, specialFolders_, sections_.files, expander_, Handle());
   BtnExitClick();
 }
+
+void TFormSetup::BtnPrintClick() { TextPrinter.Print(MemoLicense.Lines(), ""); }
 
 void TFormSetup::BtnExitClick() { forms::Application().PostMessage(*this, kCloseMessage); }
 

@@ -30,6 +30,7 @@
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
 #include "wizard/SetupControls.h"
+#include "wizard/TextPrinter.h"
 #include "wizard/WelcomeScreen.h"
 
 namespace corvane {
@@ -80,6 +81,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   void BtnDoneClick();
   void BtnExitClick();
   void BtnRebootNowClick();
+  // Prints what the text box shows (the readme or the licence).
+  void BtnPrintClick();
   void HandleMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
   // Closing is refused while an installation runs.
   bool CloseQuery() override;
@@ -103,6 +106,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   const TPackageSections& Sections() const { return sections_; }
   const TPlaceholderExpander& Expander() const { return expander_; }
   bool ReadmePresent() const { return readmePresent_; }
+
+  // Arial 10 point, margins of an inch.
+  TTextPrinter TextPrinter;
 
  private:
   void FormDestroy();

@@ -210,6 +210,12 @@ void TCheckBox::SetChecked(bool checked) {
   Click();
 }
 
+void TButton::SetPicture(std::shared_ptr<const TPicture> picture) {
+  // The old picture lives until the realisation has let go of it.
+  picture_.swap(picture);
+  Notify(Change::Picture);
+}
+
 void TImage::SetPicture(std::shared_ptr<const TIcon> picture) {
   // The old icon lives until the realisation has let go of it.
   picture_.swap(picture);

@@ -213,11 +213,15 @@ class TButton : public TControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
   // Runs OnClick as a press of the button would, then hands over the modal result.
   void Click() override;
+  // A picture shown in place of the caption, its transparent colour in the button's face colour.
+  const std::shared_ptr<const TPicture>& Picture() const { return picture_; }
+  void SetPicture(std::shared_ptr<const TPicture> picture);
 
  private:
   bool default_ = false;
   bool cancel_ = false;
   TModalResult modalResult_ = mrNone;
+  std::shared_ptr<const TPicture> picture_;
 };
 
 class TCheckBox : public TControl {
