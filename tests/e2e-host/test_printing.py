@@ -34,7 +34,10 @@ class PrintButtonTest(HostTestCase):
 
     def run_wizard(self, answers: list[str]):
         result = self.machine.run(str(self.package_path), answers=answers)
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        # Only the error boxes reach the terminal, one line each.
+        errors = "".join(f"corvane: {box['caption']}: {box['text']}\n" for box in self.machine.dialogs()
+                         if box["icon"] == "error")
+        self.assertEqual((result.returncode, result.stderr), (0, errors))
         return screens(self.machine)
 
     def printer_log(self) -> list[dict]:
