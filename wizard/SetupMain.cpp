@@ -29,6 +29,10 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
                     [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
   OnPaint = [this](forms::TCanvas& canvas) { gradient_.Paint(canvas); };
+  // Whatever ends the wizard (done, exit, the close box) takes the backdrop with it.
+  OnClose = [this] {
+    if (background_) background_->Close();
+  };
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
@@ -60,6 +64,7 @@ void TFormSetup::FormCreate() {
 }
 
 void TFormSetup::FormDestroy() {
+  background_.reset();
   forms::Application().OnHint = nullptr;
   // The library must be gone before its file can be deleted.
   supportDll_.Unload();

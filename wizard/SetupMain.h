@@ -23,6 +23,7 @@
 #include "platform/forms/Forms.h"
 #include "previous/PreviousInstallation.h"
 #include "wizard/AbortedScreen.h"
+#include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
@@ -105,6 +106,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   const TPlaceholderExpander& Expander() const { return expander_; }
   // The window's gradient, which the screens tint their checkboxes to.
   const TWindowGradient& WindowGradient() const { return gradient_; }
+  // The backdrop behind the wizard: only in wizard mode with the header's background flag.
+  const TFormBackground* Background() const { return background_ ? &*background_ : nullptr; }
   bool ReadmePresent() const { return readmePresent_; }
 
  private:
@@ -127,6 +130,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
 
   // Steps of StartSetup.
   bool AskSupportDllPermission();
+  void ShowBackground();
   void AddSupportDllFolders();
   void ApplyComponentHook();
   TLeadingPlaceholderExpander RootExpander() const;
@@ -166,6 +170,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TCompletionScreen completion_;
   TAbortedScreen aborted_;
   TScreenFlow flow_;
+
+  std::optional<TFormBackground> background_;
 
   bool silent_ = false;
   bool started_ = false;

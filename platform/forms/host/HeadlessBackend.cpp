@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/forms/Backend.h"
+#include "platform/forms/host/ScreensLog.h"
 #include "platform/forms/host/ScriptedUser.h"
 
 namespace corvane::forms::backend {
@@ -37,11 +38,19 @@ bool DispatchOne() {
   return true;
 }
 
+// A form shown beside the main form and not modally (the background window) never waits for
+// input, so screens.log records it when it is shown and whenever it is repainted instead.
+void RecordIfItNeverWaits(TForm& form) {
+  if (&form != Application().MainForm() && !form.Modal()) host::AppendScreenRecord(form);
+}
+
 }  // namespace
 
 void Realize(TForm& form) {
   for (const auto& control : form.Controls())
     if (!control->Peer()) control->SetPeer(control->CreatePeer());
+  RecordIfItNeverWaits(form);
+  form.Activate();
 }
 void RealizeControl(TForm&, TControl& control) { control.SetPeer(control.CreatePeer()); }
 void Unrealize(TForm& form) {
@@ -53,7 +62,8 @@ void FocusActiveControl(TForm&) {}
 void SetFormCaption(TForm&) {}
 void SetFormIcon(TForm&) {}
 void AppendSystemMenuItem(TForm&, const TSystemMenuItem&) {}
-void RepaintForm(TForm&) {}
+void RepaintForm(TForm& form) { RecordIfItNeverWaits(form); }
+void ActivateForm(TForm& form) { form.Activate(); }
 
 TSize WindowSize(const TForm& form) {
   if (form.HasScreenBounds()) return {form.ScreenBounds().Width(), form.ScreenBounds().Height()};
