@@ -42,11 +42,11 @@ void FollowText(forms::TLabel& shadow, const forms::TLabel& text, bool shown, st
 
 TFormBackground::TFormBackground(forms::TForm& wizard)
     : forms::TForm("TFormBackground"),
-      LabelBottomShadow(DesignLabel(*this, "LabelBottomShadow", 49, 56, forms::taCenter)),
-      LabelTopShadow(DesignLabel(*this, "LabelTopShadow", 49, 28, forms::taLeftJustify)),
-      Image(DesignImage(*this)),
-      LabelTop(DesignLabel(*this, "LabelTop", 42, 21, forms::taLeftJustify)),
       LabelBottom(DesignLabel(*this, "LabelBottom", 42, 49, forms::taCenter)),
+      LabelTop(DesignLabel(*this, "LabelTop", 42, 21, forms::taLeftJustify)),
+      Image(DesignImage(*this)),
+      LabelTopShadow(DesignLabel(*this, "LabelTopShadow", 49, 28, forms::taLeftJustify)),
+      LabelBottomShadow(DesignLabel(*this, "LabelBottomShadow", 49, 56, forms::taCenter)),
       wizard_(wizard) {
   SetBorderStyle(forms::bsNone);
   OnPaint = [this](forms::TCanvas& canvas) { FormPaint(canvas); };

@@ -23,12 +23,13 @@ class TFormBackground : public forms::TForm {
   // top text is from the top, less 3; each shadow 3 pixels right of and below its text.
   void LayoutLabels();
 
-  // In the order they lie on each other: each shadow beneath its text and the picture.
-  forms::TLabel& LabelBottomShadow;
-  forms::TLabel& LabelTopShadow;
-  forms::TImage& Image;
-  forms::TLabel& LabelTop;
+  // Made from the top of the stack down: the widget layer lays each label or image made later
+  // beneath those made before, so that each shadow lies beneath its text and the picture.
   forms::TLabel& LabelBottom;
+  forms::TLabel& LabelTop;
+  forms::TImage& Image;
+  forms::TLabel& LabelTopShadow;
+  forms::TLabel& LabelBottomShadow;
 
  private:
   void FormCreate();
