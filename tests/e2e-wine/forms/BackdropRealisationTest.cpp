@@ -61,7 +61,9 @@ TEST(BackdropRealisation, BandsOnTheScreenAndTheWizardKeepsTheFocus) {
   TBackgroundSettings record;
   record.topColour = 0x00800000;
   record.bottomColour = 0x00000080;
-  record.topFont = {.name = "Arial", .colour = 0x00FFFFFF, .size = 24};
+  record.topFont = {.name = "Arial", .colour = 0x00FFFFFF, .size = 24, .style = forms::fsBold};
+  record.topTextShadow = true;
+  record.topShadowColour = 0x00000000;
   record.bottomFont = {.name = "Arial", .colour = 0x00C0C0C0, .size = 12};
   backdrop.Prepare(record, {"", "Quillwort Notes", "Setup"}, "");
   backdrop.Show();
@@ -82,6 +84,13 @@ TEST(BackdropRealisation, BandsOnTheScreenAndTheWizardKeepsTheFocus) {
   for (int y : {0, screen.height / 3, screen.height - 1})
     EXPECT_EQ(backdropPixels.At(5, y), BandColour(record.topColour, record.bottomColour, backdropBands, y / 4))
         << "backdrop row " << y;
+
+  // Where the text covers its shadow, the shadow's ink shows through the text's transparent ground.
+  const forms::TLabel& text = backdrop.LabelTop;
+  int shadowInk = 0;
+  for (int y = text.Top() + 3; y < text.Top() + text.Height(); ++y)
+    for (int x = text.Left() + 3; x < text.Left() + text.Width(); ++x) shadowInk += backdropPixels.At(x, y) == RGB(0, 0, 0);
+  EXPECT_GT(shadowInk, 0) << "the top text's shadow beneath it";
 
   ClickAt(5, screen.height / 2);
   LetMessagesRun(500);
