@@ -107,5 +107,15 @@ TEST_F(BackgroundStartupTest, RepaintedWithEachFileAndClosedWithTheWizard) {
   EXPECT_FALSE(background.Showing());
 }
 
+// The exit button's close is refused while the files are copied; the backdrop stays with the
+// wizard rather than leaving it alone on the desktop.
+TEST_F(BackgroundStartupTest, AnExitRefusedWhileInstallingKeepsTheBackdrop) {
+  TFormSetup& form = ShowWizard(PackageWithBackground());
+  form.BtnExitClick();
+  form.RunInstallation();  // handles the close message while it copies
+  EXPECT_FALSE(form.Closed());
+  EXPECT_TRUE(form.Background()->Showing());
+}
+
 }  // namespace
 }  // namespace corvane
