@@ -54,6 +54,10 @@ TEST(BackdropRealisation, BandsOnTheScreenAndTheWizardKeepsTheFocus) {
   install.SetBounds(7, 7, 120, 29);
   install.SetCaption("Install");
   install.SetFocus();
+  forms::TCheckBox& detail = wizard.Add<forms::TCheckBox>("CheckComponentsDetail");
+  detail.SetBounds(14, 273, 200, 17);
+  detail.SetCaption("Details");
+  gradient.TintControl(detail);
   Application().SetMainForm(&wizard);
   wizard.Show();
 
@@ -76,6 +80,9 @@ TEST(BackdropRealisation, BandsOnTheScreenAndTheWizardKeepsTheFocus) {
   bands.Save(TempFile("corvane-wizard-bands.bmp"));
   for (int y : {0, 3, 4, 150, 281, 301})
     EXPECT_EQ(bands.At(300, y), BandColour(highlight, shadow, wizardBands, y / 4)) << "wizard row " << y;
+  const forms::TColor band = BandColour(highlight, shadow, wizardBands, (273 + 17 / 2) / 4);
+  EXPECT_EQ(detail.Color(), band);
+  EXPECT_EQ(bands.At(detail.Left() + 190, detail.Top() + 1), band) << "the tinted checkbox, right of its caption";
 
   const platform::ScreenMetrics screen = platform::PrimaryScreen();
   const int backdropBands = screen.height / kGradientBandHeight;
