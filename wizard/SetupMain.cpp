@@ -30,6 +30,11 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
                     [this] { BtnPrintClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
   TextPrinter.SetFont({.Name = "Arial", .Size = 10});
+  OnPaint = [this](forms::TCanvas& canvas) { gradient_.Paint(canvas); };
+  // Whatever ends the wizard (done, exit, the close box) takes the backdrop with it.
+  OnClose = [this] {
+    if (background_) background_->Close();
+  };
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
@@ -61,6 +66,7 @@ void TFormSetup::FormCreate() {
 }
 
 void TFormSetup::FormDestroy() {
+  background_.reset();
   forms::Application().OnHint = nullptr;
   // The library must be gone before its file can be deleted.
   supportDll_.Unload();
