@@ -4,7 +4,8 @@ the rights notices; and silent mode, which installs as usual whatever the remova
 
 import unittest
 
-from hostrun import HostTestCase, Machine, pack
+from hostrun import HostTestCase, Machine
+from removablepackage import write_removable_package as removable_package
 from test_wizard import control, screens
 
 # A: an empty card reader, C: the system, E: a small stick, F: a share, Z: the Linux root (given a
@@ -20,21 +21,6 @@ ALL_ROWS = [["A:", "(unknown)", "0.00 MB"], ["C:", "SYSTEM", "7.45 GB"], ["E:", 
             ["F:", "\\\\server\\tools\\", "3.00 MB"], ["Z:", "", "0.98 kB"]]
 DRIVE_SCREEN = ["LabelDrive", "ListDrive", "CheckAllDrives", "LabelFolder", "EditFolder", "BtnBack", "BtnProceed",
                 "BtnAbort"]
-
-
-def removable_package(folder, mode: str, all_drives: bool = True, licence: bool = True, **manifest):
-    """Quill Portable: one file of 20000 bytes in a component the user cannot choose; the "normal" mode
-    has no drive options."""
-    drive = {"mode": mode} if mode == "normal" else {"mode": mode, "allDrives": all_drives,
-                                                     "folder": "\\Quill Portable"}
-    (folder / "Quill.exe").write_bytes(bytes(range(256)) * 78 + bytes(32))
-    (folder / "licence.txt").write_text("Use it anywhere.\r\n", newline="")
-    return pack({"product": {"name": "Quill Portable", "version": "1.0"},
-                 "supportFiles": {"licence": "licence.txt"} if licence else {},
-                 "removableDrive": drive,
-                 "components": [{"name": "Main", "selectable": False, "folders": [
-                     {"name": "%APPFOLDER%", "files": [{"source": "Quill.exe"}]}]}],
-                 **manifest}, folder, f"Quill-{mode}.exe")
 
 
 def visible(screen: dict, names: list[str]) -> list[str]:
