@@ -36,6 +36,7 @@ void TDriveScreen::Show() {
   SetColumnCaptions();
   SetVisible({&c.LabelDrive, &c.ListDrive}, true);
   if (context_.header.allDrivesOption) {
+    context_.gradient.TintControl(c.CheckAllDrives);
     c.CheckAllDrives.SetCaption(messages.Message(84));
     c.CheckAllDrives.Show();
   }

@@ -7,6 +7,7 @@
 
 #include "package/MessageTable.h"
 #include "package/PackageHeader.h"
+#include "wizard/Gradient.h"
 #include "wizard/SetupControls.h"
 
 namespace corvane {
@@ -15,6 +16,7 @@ struct TDriveScreenContext {
   TSetupControls& controls;
   const TMessageTable& messages;
   const TPackageHeader& header;  // the all-drives option and the folder proposed on the drive
+  const TWindowGradient& gradient;
 };
 
 class TDriveScreen {

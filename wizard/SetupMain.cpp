@@ -28,6 +28,7 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       flow_(*this, {[this](TTrigger trigger) { Press(trigger); }, [this] { BtnExitClick(); },
                     [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
+  OnPaint = [this](forms::TCanvas& canvas) { gradient_.Paint(canvas); };
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }

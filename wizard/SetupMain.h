@@ -27,6 +27,7 @@
 #include "wizard/DriveScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
+#include "wizard/Gradient.h"
 #include "wizard/LicenseScreen.h"
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
@@ -103,6 +104,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   const TSystemFolders& SystemFolders() const { return systemFolders_; }
   const TPackageSections& Sections() const { return sections_; }
   const TPlaceholderExpander& Expander() const { return expander_; }
+  // The window's gradient, which the screens tint their checkboxes to.
+  const TWindowGradient& WindowGradient() const { return gradient_; }
   bool ReadmePresent() const { return readmePresent_; }
 
  private:
@@ -141,6 +144,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TPackageStream package_;
   TPackageHeader header_;
   TFormQuestions questions_{*this, header_.messages};
+  TWindowGradient gradient_{*this, header_.windowGradient};
   std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
   TSetupSettings settings_;  // from the welcome screen's building on
   bool readmePresent_ = false;
@@ -165,7 +169,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TWelcomeScreen welcome_;
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
-  TDriveScreen drive_{{*this, header_.messages, header_}};
+  TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
   TScreen screen_ = TScreen::Welcome;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;

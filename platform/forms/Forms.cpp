@@ -470,6 +470,8 @@ void TForm::Close() {
   if (Application().MainForm() == this) backend::QuitMessageLoop();
 }
 
+TSize TForm::WindowSize() const { return backend::WindowSize(*this); }
+
 void TForm::Repaint() {
   if (showing_) backend::RepaintForm(*this);
 }

@@ -311,6 +311,9 @@ class TForm {
   void SetScreenBounds(int left, int top, int width, int height);
   bool HasScreenBounds() const { return screenBounds_.has_value(); }
   TRect ScreenBounds() const { return screenBounds_.value_or(TRect{}); }
+  // The window's outer size, frame and title bar included: its screen bounds when it has them,
+  // else its client size in the frame of its border style.
+  TSize WindowSize() const;
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
   // The form that owns this one's window: it stays below it and, while this one is shown

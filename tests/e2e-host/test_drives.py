@@ -124,6 +124,15 @@ class DriveScreenCasesTest(HostTestCase):
         self.assertIn("BtnLicenseYes", visible(walked[1], ["BtnLicenseYes"]))
         self.assertEqual(visible(walked[1], DRIVE_SCREEN), ["BtnBack"])
 
+    def test_on_the_window_gradient_the_option_takes_the_colour_of_the_band_behind_it(self):
+        walked = self.walk(DRIVES, removable_package(self.scratch, "optional", windowGradient=True),
+                           ["click BtnComponents"])
+        option = control(walked[1], "CheckAllDrives")
+        centre = option["top"] + option["height"] // 2
+        band = next(p["color"] for p in walked[1]["paint"] if "fill" in p and p["fill"][1] <= centre < p["fill"][3])
+        self.assertEqual(option["color"], band)
+        self.assertNotEqual(band, "#F0F0F0")
+
     def test_mode_1_without_rights_offers_the_drive_alone_and_the_drive_screen_hides_the_notices(self):
         no_rights = "[system]\nadmin=0\n" + DRIVES
         walked = self.walk(no_rights, removable_package(self.scratch, "optional"), ["click BtnInstall", "click BtnBack"])

@@ -24,6 +24,11 @@ std::deque<PostedMessage>& Queue() {
 
 bool quitRequested = false;
 
+// The frame of a bordered window headless: a title bar of 22 pixels and borders of 3, which puts
+// the wizard's 302 client rows in a window 330 high.
+constexpr int kHeadlessBorder = 3;
+constexpr int kHeadlessTitleBar = 22;
+
 bool DispatchOne() {
   if (Queue().empty()) return false;
   PostedMessage posted = Queue().front();
@@ -49,6 +54,12 @@ void SetFormCaption(TForm&) {}
 void SetFormIcon(TForm&) {}
 void AppendSystemMenuItem(TForm&, const TSystemMenuItem&) {}
 void RepaintForm(TForm&) {}
+
+TSize WindowSize(const TForm& form) {
+  if (form.HasScreenBounds()) return {form.ScreenBounds().Width(), form.ScreenBounds().Height()};
+  if (form.BorderStyle() == bsNone) return {form.ClientWidth(), form.ClientHeight()};
+  return {form.ClientWidth() + 2 * kHeadlessBorder, form.ClientHeight() + 2 * kHeadlessBorder + kHeadlessTitleBar};
+}
 void SetApplicationTitle(const std::string&) {}
 
 void PostFormMessage(TForm& form, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {

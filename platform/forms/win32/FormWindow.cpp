@@ -225,6 +225,12 @@ void Unrealize(TForm& form) {
   form.SetHandle(0);
 }
 
+TSize WindowSize(const TForm& form) {
+  RECT rect = WindowRect(form);
+  if (form.Handle()) GetWindowRect(WindowOf(form), &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
 void SetFormCaption(TForm& form) { SetWindowTextA(WindowOf(form), form.Caption().c_str()); }
 
 void SetFormIcon(TForm& form) {
