@@ -3,6 +3,7 @@ drives with the types Wine lets a prefix give them: R: removable ("floppy"), S: 
 a network drive ("network"). The list shows R: alone, every drive once the option is checked, and
 Proceed leads to the licence. Screenshots of both lists go to the screenshot folder."""
 
+import shutil
 import time
 
 import winesession
@@ -31,6 +32,8 @@ class DriveScreenTest(WineTestCase):
             (media / letter).mkdir(parents=True, exist_ok=True)
             # Wine reads a volume's label from this file in the drive's root.
             (media / letter / ".windows-label").write_text(label + "\n")
+        # The prefix goes once its server has stopped (cleanups run last first).
+        cls.addClassCleanup(shutil.rmtree, folder / "prefix", ignore_errors=True)
         cls.session = winesession.start(folder, drives)
         cls.addClassCleanup(winesession.stop, folder)
         cls.package = write_removable_package(folder / "package", "optional")
