@@ -62,7 +62,9 @@ TSetupControls::TSetupControls(forms::TForm& form)
   for (forms::TButton* button : {&BtnExit, &BtnLicenseNo, &BtnAbort, &BtnRebootLater}) button->SetCancel(true);
   ImageIconTop.SetTransparent(true);
   ImageIconBottom.SetTransparent(true);
-  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense}) label->SetTransparent(true);
+  // The drive screen's labels too: opaque, they would stand as boxes on the window gradient.
+  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense, &LabelDrive, &LabelFolder})
+    label->SetTransparent(true);
   LabelHint.SetWordWrap(true);
   ListDrive.SetFont({.Name = "Tahoma", .Size = 8});
   LabelDrive.SetFocusControl(&ListDrive);

@@ -95,7 +95,7 @@ void TFormSetup::OpenDriveScreen() {
   removableDrivePath_ = true;
   drive_.Show();
   screen_ = TScreen::Drive;
-  // Without a special folder there is nothing the folder could be asked for.
+  // A package without special folders goes on at once with the first drive and the proposed folder.
   if (specialFolders_.empty()) Press(TTrigger::Proceed);
 }
 

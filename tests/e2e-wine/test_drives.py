@@ -36,7 +36,8 @@ class DriveScreenTest(WineTestCase):
         cls.addClassCleanup(shutil.rmtree, folder / "prefix", ignore_errors=True)
         cls.session = winesession.start(folder, drives)
         cls.addClassCleanup(winesession.stop, folder)
-        cls.package = write_removable_package(folder / "package", "optional")
+        # On the window gradient, so that the screenshots show the all-drives option tinted to its band.
+        cls.package = write_removable_package(folder / "package", "optional", windowGradient=True)
 
     def wait_for_rows(self, window, predicate) -> dict:
         deadline = time.monotonic() + TIMEOUT

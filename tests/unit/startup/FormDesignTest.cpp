@@ -21,7 +21,8 @@ TEST_F(FormDesignTest, TabOrderAndTransparencyAreTheDesigns) {
                                              "BtnRebootNow", "BtnRebootLater", "CheckAllDrives"}));
   EXPECT_TRUE(form.ImageIconTop.Transparent());
   EXPECT_TRUE(form.ImageIconBottom.Transparent());
-  for (const forms::TLabel* label : {&form.LabelHint, &form.LabelIdentity, &form.LabelLicense})
+  for (const forms::TLabel* label :
+       {&form.LabelHint, &form.LabelIdentity, &form.LabelLicense, &form.LabelDrive, &form.LabelFolder})
     EXPECT_TRUE(label->Transparent()) << label->Name();
 }
 
