@@ -33,6 +33,10 @@ struct TInstallationContext {
   const TSystemFolders& systemFolders;
   TProgressDisplay& progress;
   TUserQuestions& questions;  // the error question and the fatal-error box
+  // The drive screen's choice: the run copies the files into this folder (the drive's root and
+  // the folder on it, without a trailing backslash) instead of installing.
+  bool removableDrivePath = false;
+  std::string removableDriveFolder{};
 
   // Run state.
   std::vector<TCopyData> copyList{};  // ordered by file index, the uninstaller item first

@@ -42,6 +42,8 @@ TSetupControls::TSetupControls(forms::TForm& form)
       BtnAdvanced(AddButton(form, "BtnAdvanced", 49, 231, 200, true)),
       BtnExit(AddButton(form, "BtnExit", 49, 266, 200, true)),
       MemoLicense(AddAt<forms::TRichEdit>(form, "MemoLicense", 7, 7, 498, 238, false)),
+      ListDrive(AddAt<forms::TListView>(form, "ListDrive", 7, 77, 498, 113, false)),
+      EditFolder(AddAt<forms::TEdit>(form, "EditFolder", 7, 231, 498, 21, false)),
       BtnBack(AddButton(form, "BtnBack", 49, 266, 106, false)),
       BtnPrint(AddButton(form, "BtnPrint", 182, 266, 43, false)),
       BtnLicenseYes(AddButton(form, "BtnLicenseYes", 252, 266, 120, false)),
@@ -66,8 +68,13 @@ TSetupControls::TSetupControls(forms::TForm& form)
   BtnPrint.SetPicture(forms::PrinterPicture());
   ImageIconTop.SetTransparent(true);
   ImageIconBottom.SetTransparent(true);
-  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense}) label->SetTransparent(true);
+  // The drive screen's labels too: opaque, they would stand as boxes on the window gradient.
+  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense, &LabelDrive, &LabelFolder})
+    label->SetTransparent(true);
   LabelHint.SetWordWrap(true);
+  ListDrive.SetFont({.Name = "Tahoma", .Size = 8});
+  LabelDrive.SetFocusControl(&ListDrive);
+  LabelFolder.SetFocusControl(&EditFolder);
   for (forms::TLabel* centred : {&LabelDone, &LabelReboot}) {
     centred->SetAutoSize(false);
     centred->SetAlignment(forms::taCenter);

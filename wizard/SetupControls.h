@@ -4,7 +4,9 @@
 
 #include <initializer_list>
 
+#include "platform/forms/Edit.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
 
 namespace corvane {
@@ -25,6 +27,8 @@ struct TSetupControls {
   forms::TButton& BtnAdvanced;
   forms::TButton& BtnExit;
   forms::TRichEdit& MemoLicense;
+  forms::TListView& ListDrive;
+  forms::TEdit& EditFolder;
   forms::TButton& BtnBack;
   forms::TButton& BtnPrint;
   forms::TButton& BtnLicenseYes;

@@ -25,6 +25,7 @@
 #include "wizard/AbortedScreen.h"
 #include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
+#include "wizard/DriveScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
 #include "wizard/Gradient.h"
@@ -129,6 +130,12 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   void OpenScreen(TScreen screen);
   void HideScreen(TScreen screen);
   void OpenReadmeWithShell();
+  void OpenDriveScreen();
+  // The drive screen's Proceed: the selected drive and the typed folder become the installation's
+  // folder. False (after telling the user) when no drive is selected.
+  bool TakeChosenDrive();
+  // Back on the welcome screen the installation is a regular one again.
+  void LeaveRemovableDrivePath();
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -157,7 +164,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TSystemFolders systemFolders_;
   TSystemFolderList systemFolderList_;
   TSpecialFolders specialFolders_;
-  bool removableDrivePath_ = false;
+  bool removableDrivePath_ = false;  // with header_.removableDriveFolder, the target of that installation
   TPlaceholderExpander expander_;
   TPackageSections sections_;
 
@@ -172,6 +179,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TWelcomeScreen welcome_;
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
+  TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
   TScreen screen_ = TScreen::Welcome;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;

@@ -78,6 +78,7 @@ DriveConfig ParseDrive(const IniFile& ini, const std::string& section, char lett
     if (ini.Get(section, key)) *value = ParseNumber<std::uint64_t>(ini, section, key, 0);
   drive.unc = ParseText(ini, section, "unc", "");
   drive.writable = ParseFlag(ini, section, "writable", letter != kLinuxRootDrive);
+  drive.medium = ParseFlag(ini, section, "medium", true);
   return drive;
 }
 
@@ -143,6 +144,17 @@ MachineConfig ParseMachineConfig(const IniFile& ini) {
   config.screen.bits = ParseNumber(ini, "screen", "bits", config.screen.bits);
   config.inUse = ini.Lines("in-use");
   return config;
+}
+
+std::uint32_t DriveTypeCode(const DriveConfig* drive) {
+  switch (drive ? drive->type : DriveType::None) {
+    case DriveType::Removable: return 2;
+    case DriveType::Fixed: return 3;
+    case DriveType::Remote: return 4;
+    case DriveType::CdRom: return 5;
+    case DriveType::None: break;
+  }
+  return 1;
 }
 
 std::string DriveSection(char letter) { return std::string("drive ") + letter; }

@@ -25,6 +25,7 @@ struct DriveConfig {
   std::optional<std::uint64_t> used;  // the bytes the drive's files held when free was stored
   std::string unc;                    // \\server\share of a remote drive
   bool writable = true;               // false: write-protected, nothing on it may change
+  bool medium = true;                 // false: an empty card reader or floppy drive
 };
 
 // What a printer reports: its page in its own pixels, and a fixed text metric (every character
@@ -71,6 +72,9 @@ struct MachineConfig {
 // Reads the settings; keys that are missing take their defaults. A value that cannot be
 // understood raises Exception naming the section and key.
 MachineConfig ParseMachineConfig(const IniFile& ini);
+
+// GetDriveType's value for a drive of the machine (or none: 1, no root directory).
+std::uint32_t DriveTypeCode(const DriveConfig* drive);
 
 // The section that describes a drive, "drive C".
 std::string DriveSection(char letter);
