@@ -23,12 +23,12 @@ void TSharedFileCounter::Open() {
   key_ = TRegistryKey::Open(platform::hkeyLocalMachine, kSharedDllsKey);
 }
 
-void TSharedFileCounter::CountSharedFile(TCopyData& item, bool targetExisted) const {
+void TSharedFileCounter::CountSharedFile(TCopyData& item, bool targetExisted, bool loggedBefore) const {
   const std::optional<std::int32_t> existing = ReadSharedCount(key_, item.targetPath);
-  std::int64_t count = targetExisted ? 2 : 1;
+  std::int64_t count = targetExisted && !loggedBefore ? 2 : 1;
   if (existing) {
     item.shared = true;
-    count = std::max<std::int64_t>(std::int64_t{*existing} + 1, count);
+    count = std::max<std::int64_t>(std::int64_t{*existing} + (loggedBefore ? 0 : 1), count);
   }
   if (item.shared) key_.SetDWord(item.targetPath, static_cast<std::uint32_t>(count));
 }

@@ -28,8 +28,10 @@ class TSharedFileCounter {
 
   // Counts the item after InstallFile, whether the file was written or skipped. An existing count
   // marks the item as shared; a shared item's count becomes the old count plus 1, at least 2 when
-  // the target existed before, and at least 1.
-  void CountSharedFile(TCopyData& item, bool targetExisted) const;
+  // the target existed before, and at least 1. A file that the earlier installation of this same
+  // product logged holds that installation's count already: it keeps its count (at least 1), so
+  // that an update does not count the product twice and its uninstallation still frees the file.
+  void CountSharedFile(TCopyData& item, bool targetExisted, bool loggedBefore = false) const;
 
  private:
   TRegistryKey key_;
