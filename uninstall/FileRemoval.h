@@ -6,6 +6,7 @@
 
 #include "engine/RegistryKey.h"
 #include "folders/SystemFolders.h"
+#include "uninstall/CountJournal.h"
 
 namespace corvane {
 
@@ -19,7 +20,7 @@ enum class TFileOutcome {
 
 class TFileRemover {
  public:
-  explicit TFileRemover(const TSystemFolders& folders);
+  TFileRemover(const TSystemFolders& folders, TCountJournal& journal);
 
   TFileOutcome Remove(const std::string& path);
   // The uninstaller's own file, which is running: it is also kept while another product's
@@ -31,6 +32,7 @@ class TFileRemover {
   TFileOutcome RemoveUncounted(const std::string& path, bool running);
 
   const TSystemFolders& folders_;
+  TCountJournal& journal_;
   TRegistryKey counts_;
 };
 

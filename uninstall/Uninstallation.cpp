@@ -2,7 +2,10 @@
 
 #include "engine/ReplaceAtRestart.h"
 #include "folders/Paths.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Process.h"
+#include "platform/SystemErrors.h"
 #include "platform/Text.h"
 #include "uninstall/FileRemoval.h"
 #include "uninstall/FileTypeRestore.h"
@@ -17,6 +20,18 @@ namespace {
 constexpr const char* kApplicationFolder = "%APPFOLDER%";
 constexpr char kSharedMark = '*';
 
+constexpr const char* kJournalSuffix = ".removed";
+
+// Held open for writing while the uninstallation runs, which another uninstaller of the same log
+// cannot do at the same time: two runs would lower the shared counts twice.
+std::optional<platform::File> HoldLog(const std::string& logPath) {
+  std::optional<platform::File> hold =
+      platform::File::TryOpen(logPath, platform::File::Access::Write, platform::File::Disposition::OpenExisting);
+  const std::uint32_t error = platform::LastError();
+  if (!hold && error == platform::errSharingViolation) throw EInOutError(platform::ErrorText(error), error);
+  return hold;
+}
+
 std::string FolderOf(const std::string& path) { return RemoveTrailingBackslash(ExtractFilePath(path)); }
 
 // A logged folder's path without its shared mark and trailing backslash; "" when it is no path.
@@ -30,7 +45,8 @@ class TUninstallation {
  public:
   TUninstallation(const TPreviousLog& log, const std::string& logPath)
       : log_(log), logPath_(logPath), productName_(log.product ? log.product->name : ""),
-        systemFolders_(ResolveSystemFolders()), files_(systemFolders_) {}
+        logHold_(HoldLog(logPath)), systemFolders_(ResolveSystemFolders()), journal_(logPath + kJournalSuffix),
+        files_(systemFolders_, journal_) {}
 
   void RunProductCommand() const {
     if (!log_.product) return;
@@ -56,7 +72,9 @@ class TUninstallation {
   }
 
   void RemoveLog() {
+    logHold_.reset();
     if (DeleteNowOrAtRestart(systemFolders_, logPath_)) emptied_.push_back(FolderOf(logPath_));
+    journal_.Remove();
   }
 
   void RemoveFolders() const {
@@ -86,7 +104,9 @@ class TUninstallation {
   const TPreviousLog& log_;
   const std::string logPath_;
   const std::string productName_;
+  std::optional<platform::File> logHold_;
   const TSystemFolders systemFolders_;
+  TCountJournal journal_;
   TFileRemover files_;
   std::vector<std::string> emptied_;  // the folders of the files removed
   std::vector<std::string> itemsLeft_;

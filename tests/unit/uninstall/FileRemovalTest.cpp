@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kShared = "C:\\Windows\\System32\\shared.dll";
 constexpr const char* kBusy = "C:\\Tool\\busy.dll";
 constexpr const char* kUninstaller = "C:\\Windows\\UnTesselV.exe";
+constexpr const char* kJournal = "C:\\Tool\\Tessel.log.removed";
 
 std::optional<std::int32_t> Count(const std::string& path) {
   return ReadSharedCount(TRegistryKey::OpenForReading(platform::hkeyLocalMachine, kSharedDllsKey), path);
@@ -34,21 +35,35 @@ class FileRemovalTest : public test::FreshMachine {
   }
 
   TSystemFolders folders_ = ResolveSystemFolders();
+  TCountJournal journal_{kJournal};
 };
 
 TEST_F(FileRemovalTest, ACountedFileIsCountedDownAndGoesWithItsLastCount) {
   SetCount(kShared, 2);
-  TFileRemover remover(folders_);
-  EXPECT_EQ(remover.Remove(kShared), TFileOutcome::Kept);
+  EXPECT_EQ(TFileRemover(folders_, journal_).Remove(kShared), TFileOutcome::Kept);
   EXPECT_EQ(Count(kShared), 1);
   EXPECT_TRUE(platform::FileExists(kShared));
-  EXPECT_EQ(remover.Remove(kShared), TFileOutcome::Removed);
+  TCountJournal otherProducts("C:\\Other\\Tessel.log.removed");
+  EXPECT_EQ(TFileRemover(folders_, otherProducts).Remove(kShared), TFileOutcome::Removed);
   EXPECT_EQ(Count(kShared), std::nullopt);
   EXPECT_FALSE(platform::FileExists(kShared));
 }
 
+TEST_F(FileRemovalTest, ARunAgainAfterAKillDoesNotLowerACountTwice) {
+  SetCount(kShared, 3);
+  EXPECT_EQ(TFileRemover(folders_, journal_).Remove(kShared), TFileOutcome::Kept);
+  TCountJournal again(kJournal);
+  EXPECT_EQ(TFileRemover(folders_, again).Remove(kShared), TFileOutcome::Kept);
+  EXPECT_EQ(Count(kShared), 2);
+  // A line cut short by a kill names no file: its count had not been lowered yet.
+  test::WriteMachineFile(kJournal, kShared);
+  TCountJournal cut(kJournal);
+  EXPECT_EQ(TFileRemover(folders_, cut).Remove(kShared), TFileOutcome::Kept);
+  EXPECT_EQ(Count(kShared), 1);
+}
+
 TEST_F(FileRemovalTest, AFileInUseGoesAtTheNextStartAndAReadOnlyOneIsAnItemLeft) {
-  TFileRemover remover(folders_);
+  TFileRemover remover(folders_, journal_);
   EXPECT_EQ(remover.Remove(kBusy), TFileOutcome::AtRestart);
   std::uint32_t type = 0;
   std::vector<std::uint8_t> pending;
@@ -69,7 +84,7 @@ TEST_F(FileRemovalTest, TheUninstallerStaysWhileAnotherProductsRegistrationNames
   ASSERT_TRUE(TRegistryKey::Create(platform::hkeyLocalMachine,
                                    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Other")
                   .SetString("UninstallString", std::string(kUninstaller) + " \"C:\\Other\\Tessel.log\""));
-  TFileRemover remover(folders_);
+  TFileRemover remover(folders_, journal_);
   EXPECT_EQ(remover.RemoveUninstaller(kUninstaller, "Tool"), TFileOutcome::Kept);
   EXPECT_EQ(remover.RemoveUninstaller(kUninstaller, "Other"), TFileOutcome::Removed);
 }

@@ -80,6 +80,14 @@ TEST_F(UninstallerRunTest, LinesWithControlCharactersAreNeverActedOn) {
   EXPECT_EQ(ShellLog(), "");
 }
 
+TEST_F(UninstallerRunTest, ASecondUninstallerOfTheSameLogAtOnceRemovesNothing) {
+  test::WriteMachineFile(kLog, Header("") + Lines({"C:\\Tool\\a.exe", "%%%", "%%%", "%%%", "%%%"}));
+  const platform::File running =
+      platform::File::Open(kLog, platform::File::Access::Write, platform::File::Disposition::OpenExisting);
+  EXPECT_EQ(RunUninstaller({"UnTesselV.exe", kLog, "/silent"}), kUninstallError);
+  EXPECT_TRUE(platform::FileExists("C:\\Tool\\a.exe"));
+}
+
 struct RefusedRun {
   const char* name;
   std::string log;  // empty: no log at all
