@@ -6,16 +6,9 @@ import unittest
 
 from hostrun import HostTestCase, pack
 from machinestate import MachineState, differences, machine_state, registry_entry
-from richpackage import (FULL_TITLE, LOG_PATHS_KEY, PRODUCT_NAME, SHARED_DLLS_KEY, UNINSTALL_KEY, machine_folders,
-                         write_rich_package)
+from richpackage import (EARLIER_ASSOCIATION, LOG_PATHS_KEY, PRODUCT_NAME, SHARED_DLLS_KEY, UNINSTALLER_TEXTS,
+                         machine_folders, write_rich_package)
 from updatepackage import VERSION_1_RELEASE, VERSION_2_RELEASE, UpdateFolders, write_package
-
-UNINSTALLER_TEXTS = {
-    "title": f"Remove {FULL_TITLE} from this computer",
-    "question": "Do you want to remove this product and all of its components?",
-    "removed": "The product has been removed from your computer.",
-    "items left": "Some items could not be removed. You may remove them by hand.",
-}
 
 # The administrator-rights test of every wizard or silent run leaves its "Setup" value below the
 # installer's key, which a later installation needs as much as the first one did.
@@ -114,11 +107,7 @@ class RichRoundTripTest(RoundTripCase):
 
 class EarlierAssociationTest(RoundTripCase):
     def test_an_association_that_was_there_before_is_restored_exactly(self):
-        earlier = {"HKEY_CLASSES_ROOT\\.qnote": "OtherApp.Note",
-                   "HKEY_CLASSES_ROOT\\OtherApp.Note": "Other note",
-                   "HKEY_CLASSES_ROOT\\OtherApp.Note\\DefaultIcon": "C:\\Other\\other.exe,4",
-                   "HKEY_CLASSES_ROOT\\OtherApp.Note\\shell\\open\\command": "C:\\Other\\other.exe \"%1\""}
-        for key, text in earlier.items():
+        for key, text in EARLIER_ASSOCIATION.items():
             self.machine.add_registry_text(key, "", text)
         before = self.snapshot()
         self.install(write_rich_package(self.scratch / "package").path)

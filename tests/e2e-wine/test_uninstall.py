@@ -8,18 +8,12 @@ import unittest
 import winesession
 from freshprefix import FreshPrefixTestCase
 from hostrun import pack_file
-from richpackage import FULL_TITLE, UNINSTALL_KEY, write_rich_package
+from richpackage import EARLIER_ASSOCIATION, FULL_TITLE, UNINSTALL_KEY, UNINSTALLER_TEXTS, write_rich_package
 from wineharness import BUILD, TIMEOUT
 
-TITLE = f"Remove {FULL_TITLE} from this computer"
-QUESTION = "Do you want to remove this product and all of its components?"
-REMOVED = "The product has been removed from your computer."
-
-# An association the machine had before: the rich package writes its texts into this class.
-EARLIER_ASSOCIATION = {"HKCR\\.qnote": "OtherApp.Note",
-                       "HKCR\\OtherApp.Note": "Other note",
-                       "HKCR\\OtherApp.Note\\DefaultIcon": "C:\\Other\\other.exe,4",
-                       "HKCR\\OtherApp.Note\\shell\\open\\command": "C:\\Other\\other.exe \"%1\""}
+TITLE = UNINSTALLER_TEXTS["title"]
+QUESTION = UNINSTALLER_TEXTS["question"]
+REMOVED = UNINSTALLER_TEXTS["removed"]
 
 
 class WineUninstallTest(FreshPrefixTestCase):
