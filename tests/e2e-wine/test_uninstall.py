@@ -8,15 +8,17 @@ import unittest
 import winesession
 from freshprefix import FreshPrefixTestCase
 from hostrun import pack_file
-from richpackage import EARLIER_ASSOCIATION, FULL_TITLE, UNINSTALL_KEY, UNINSTALLER_TEXTS, write_rich_package
+from richpackage import (EARLIER_ASSOCIATION, FULL_TITLE, SHARED_DLLS_KEY, UNINSTALL_KEY, UNINSTALLER_TEXTS,
+                         write_rich_package)
 from wineharness import BUILD, TIMEOUT
 
 TITLE = UNINSTALLER_TEXTS["title"]
 QUESTION = UNINSTALLER_TEXTS["question"]
 REMOVED = UNINSTALLER_TEXTS["removed"]
+PENDING_RENAMES_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
 
 
-class WineUninstallTest(FreshPrefixTestCase):
+class WineUninstallTestCase(FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -56,8 +58,18 @@ class WineUninstallTest(FreshPrefixTestCase):
             self.assertIsNone(self.key(key), key)
         for key, text in EARLIER_ASSOCIATION.items():
             self.assertEqual(self.key(key)[""], text, key)
+        # The uninstaller, running from the Windows folder, goes now or at the next start.
+        self.assertNotIn(folders.uninstaller, self.key(SHARED_DLLS_KEY))
+        if self.path(folders.uninstaller).exists():
+            pending = self.key(PENDING_RENAMES_KEY)["PendingFileRenameOperations"]
+            short = self.probe_found("shortpath", folders.uninstaller)["short"]
+            self.assertIn("\\??\\" + short, pending)
 
-    def test_listed_then_removed_silently_and_in_the_wizard(self):
+
+# Each removal in a prefix of its own: the uninstaller's deletion of its own file waits for the next
+# start, and an installation before it would find the file still there.
+class SilentRemovalTest(WineUninstallTestCase):
+    def test_listed_declined_then_removed_silently(self):
         self.install_package()
         listed = winesession.wine_output(["uninstaller", "--list"], self.session.env(), TIMEOUT)
         self.assertIn(FULL_TITLE, listed.stdout)
@@ -73,6 +85,9 @@ class WineUninstallTest(FreshPrefixTestCase):
         listed = winesession.wine_output(["uninstaller", "--list"], self.session.env(), TIMEOUT)
         self.assertNotIn(FULL_TITLE, listed.stdout)
 
+
+class WizardRemovalTest(WineUninstallTestCase):
+    def test_confirmed_then_told(self):
         self.install_package()
         confirmed = self.start_program(*self.uninstall_command())
         self.assert_box(QUESTION, "Yes", "uninstall-confirm")
