@@ -40,6 +40,18 @@ TTransition FromLicense(TTrigger trigger) {
   }
 }
 
+// Proceed keeps the selection; Back discards what was changed here.
+TTransition FromComponents(TTrigger trigger, const TFlowFacts& facts) {
+  switch (trigger) {
+    case TTrigger::Proceed:
+      return {facts.licensePresent ? TScreen::License : TScreen::HandOver, true};
+    case TTrigger::Back:
+      return {.to = TScreen::Welcome, .undoSelection = true};
+    default:
+      return {TScreen::Components};
+  }
+}
+
 }  // namespace
 
 TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts) {
@@ -50,6 +62,8 @@ TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts) 
       return {trigger == TTrigger::Back ? TScreen::Welcome : TScreen::Readme};
     case TScreen::License:
       return FromLicense(trigger);
+    case TScreen::Components:
+      return FromComponents(trigger, facts);
     default:
       return {from};
   }

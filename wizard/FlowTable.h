@@ -9,7 +9,7 @@ namespace corvane {
 
 enum class TScreen { Welcome, Readme, License, Components, Drive, Folders, HandOver, End };
 
-enum class TTrigger { Install, Readme, Components, Advanced, Exit, Back, LicenseYes, LicenseNo };
+enum class TTrigger { Install, Readme, Components, Advanced, Exit, Back, Proceed, LicenseYes, LicenseNo };
 
 struct TFlowFacts {
   std::uint8_t removableDriveMode = 0;
@@ -22,6 +22,7 @@ struct TTransition {
   TScreen to;                        // the screen itself: the flow stays
   bool checkDiskSpace = false;       // first; declining the question keeps the flow where it is
   bool openReadmeWithShell = false;  // the shell shows a readme of another type
+  bool undoSelection = false;        // the component screen's changes are discarded
 };
 
 TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts);

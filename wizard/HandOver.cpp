@@ -9,6 +9,7 @@ namespace corvane {
 void TFormSetup::RunInstallation() {
   TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, settings_.product,
                                expander_, systemFolders_, progressLines_, questions_};
+  context.updateSpaceLabel = [this] { return components_.UpdateSpaceLabel(); };
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
   installing_ = true;

@@ -8,6 +8,7 @@ TScreenFlow::TScreenFlow(TSetupControls& controls, TFlowActions actions)
       {&controls_.BtnInstall, TTrigger::Install},       {&controls_.BtnReadme, TTrigger::Readme},
       {&controls_.BtnComponents, TTrigger::Components}, {&controls_.BtnAdvanced, TTrigger::Advanced},
       {&controls_.BtnExit, TTrigger::Exit},             {&controls_.BtnBack, TTrigger::Back},
+      {&controls_.BtnProceed, TTrigger::Proceed},
       {&controls_.BtnLicenseYes, TTrigger::LicenseYes}, {&controls_.BtnLicenseNo, TTrigger::LicenseNo},
   };
   for (const auto& [button, trigger] : triggers) button->OnClick = [this, trigger = trigger] { actions_.press(trigger); };

@@ -37,6 +37,8 @@ TSetupControls::TSetupControls(forms::TForm& form)
       BtnAdvanced(AddButton(form, "BtnAdvanced", 49, 231, 200, true)),
       BtnExit(AddButton(form, "BtnExit", 49, 266, 200, true)),
       MemoLicense(AddAt<forms::TRichEdit>(form, "MemoLicense", 7, 7, 498, 238, false)),
+      TreeComponents(AddAt<forms::TTreeView>(form, "TreeComponents", 7, 7, 498, 182, false)),
+      MemoComponent(AddAt<forms::TMemo>(form, "MemoComponent", 7, 190, 498, 56, false)),
       BtnBack(AddButton(form, "BtnBack", 49, 266, 106, false)),
       BtnPrint(AddButton(form, "BtnPrint", 182, 266, 43, false)),
       BtnLicenseYes(AddButton(form, "BtnLicenseYes", 252, 266, 120, false)),
@@ -62,6 +64,13 @@ TSetupControls::TSetupControls(forms::TForm& form)
   ImageIconBottom.SetTransparent(true);
   for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense}) label->SetTransparent(true);
   LabelHint.SetWordWrap(true);
+  TreeComponents.SetReadOnly(true);
+  TreeComponents.SetShowRoot(false);
+  TreeComponents.SetIndent(19);
+  TreeComponents.SetImages(forms::ComponentImages());
+  TreeComponents.SetStateImages(forms::CheckStateImages());
+  MemoComponent.SetReadOnly(true);
+  MemoComponent.SetWantReturns(false);
   for (forms::TLabel* centred : {&LabelDone, &LabelReboot}) {
     centred->SetAutoSize(false);
     centred->SetAlignment(forms::taCenter);

@@ -4,8 +4,10 @@
 
 #include <initializer_list>
 
+#include "platform/forms/Edit.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/TreeView.h"
 
 namespace corvane {
 
@@ -23,6 +25,8 @@ struct TSetupControls {
   forms::TButton& BtnAdvanced;
   forms::TButton& BtnExit;
   forms::TRichEdit& MemoLicense;
+  forms::TTreeView& TreeComponents;
+  forms::TMemo& MemoComponent;
   forms::TButton& BtnBack;
   forms::TButton& BtnPrint;
   forms::TButton& BtnLicenseYes;

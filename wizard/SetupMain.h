@@ -24,6 +24,8 @@
 #include "previous/PreviousInstallation.h"
 #include "wizard/AbortedScreen.h"
 #include "wizard/CompletionScreen.h"
+#include "wizard/ComponentScreen.h"
+#include "wizard/DiskSpace.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
 #include "wizard/LicenseScreen.h"
@@ -117,6 +119,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   void OpenScreen(TScreen screen);
   void HideScreen(TScreen screen);
   void OpenReadmeWithShell();
+  // The drive the files go to, with its free space and the required total; nothing when the
+  // target folder names no drive.
+  std::optional<TDiskSpaceFacts> MeasureTargetDrive(std::uint64_t required) const;
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -158,6 +163,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TWelcomeScreen welcome_;
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
+  TComponentScreen components_;
   TScreen screen_ = TScreen::Welcome;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;

@@ -14,6 +14,7 @@ namespace corvane {
 void TFormSetup::Press(TTrigger trigger) {
   const TTransition step = NextScreen(screen_, trigger, FlowFacts());
   if (step.checkDiskSpace && !CheckDiskSpace()) return;
+  if (step.undoSelection) components_.UndoSelection();
   if (step.openReadmeWithShell) OpenReadmeWithShell();
   if (step.to != screen_) OpenScreen(step.to);
 }
@@ -30,8 +31,8 @@ std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
   return index == -1 ? std::string() : supportFiles_->TemporaryPaths()[index];
 }
 
-// The component, drive and folder screens are not there yet: their buttons leave the welcome
-// screen as it is.
+// The drive and folder screens are not there yet: their buttons leave the welcome screen as it
+// is.
 void TFormSetup::OpenScreen(TScreen screen) {
   switch (screen) {
     case TScreen::Welcome:
@@ -45,6 +46,10 @@ void TFormSetup::OpenScreen(TScreen screen) {
     case TScreen::License:
       HideScreen(screen_);
       license_.Show(SupportFilePath(sfrLicense));
+      break;
+    case TScreen::Components:
+      HideScreen(screen_);
+      components_.Show(TComponentVariant::Plain);
       break;
     case TScreen::HandOver:
       HideScreen(screen_);
@@ -71,6 +76,9 @@ void TFormSetup::HideScreen(TScreen screen) {
     case TScreen::License:
       license_.Hide();
       break;
+    case TScreen::Components:
+      components_.Hide();
+      break;
     default:
       break;
   }
@@ -81,16 +89,21 @@ void TFormSetup::OpenReadmeWithShell() {
   platform::ShellOpen(SupportFilePath(sfrReadme), "", "", Handle(), platform::swShowMaximized);
 }
 
-bool TFormSetup::CheckDiskSpace() {
+std::optional<TDiskSpaceFacts> TFormSetup::MeasureTargetDrive(std::uint64_t required) const {
   const std::string folder = removableDrivePath_ ? header_.removableDriveFolder
                                                  : expander_.ExpandLeadingPlaceholder("%APPFOLDER%").text;
   const std::optional<std::string> drive = TargetDrive(folder);
-  if (!drive) return true;
+  if (!drive) return std::nullopt;
   const int driveNumber = std::toupper(static_cast<unsigned char>((*drive)[0])) - 'A' + 1;
-  const TDiskSpaceFacts facts{*drive, SumRequiredSize(sections_.components, sections_.files),
-                              platform::DriveFreeSpace(driveNumber), platform::DecimalSeparator()};
+  return TDiskSpaceFacts{*drive, required, platform::DriveFreeSpace(driveNumber), platform::DecimalSeparator()};
+}
+
+bool TFormSetup::CheckDiskSpace() {
+  const std::optional<TDiskSpaceFacts> facts =
+      MeasureTargetDrive(SumRequiredSize(sections_.components, sections_.files));
+  if (!facts) return true;
   const std::optional<std::string> question =
-      DiskSpaceQuestion(facts, header_.messages, settings_.product.texts.fullProductTitle);
+      DiskSpaceQuestion(*facts, header_.messages, settings_.product.texts.fullProductTitle);
   if (!question) return true;
   return forms::Application().MessageBox(*question, Caption(), platform::mbYesNo | platform::mbIconWarning) ==
          platform::idYes;
