@@ -47,6 +47,7 @@ void TComponentScreen::Show(TComponentVariant variant) {
   for (TComponentData& component : context_.sections.components) component.savedSelection = component.selected;
   if (variant == TComponentVariant::Extended) {
     BuildComponentTree(false);
+    context_.gradient.TintControl(c.CheckComponentsDetail);
     c.CheckComponentsDetail.Show();
     c.CheckComponentsDetail.SetChecked(false);
   }

@@ -9,6 +9,7 @@
 #include "package/MessageTable.h"
 #include "package/TesselTypes.h"
 #include "wizard/DiskSpace.h"
+#include "wizard/Gradient.h"
 #include "wizard/SetupControls.h"
 
 namespace corvane {
@@ -18,6 +19,7 @@ struct TComponentScreenContext {
   const TMessageTable& messages;
   TPackageSections& sections;  // the selection changes
   const bool& removableDrivePath;
+  const TWindowGradient& gradient;  // the details checkbox lies on it
   // The target drive's facts for a required total; nothing when the target folder names no drive.
   std::function<std::optional<TDiskSpaceFacts>(std::uint64_t required)> measureTargetDrive;
 };

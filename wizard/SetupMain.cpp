@@ -23,13 +23,18 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
                 header_.removableDriveFolder),
       progressLines_(*this, LabelIdentity),
       welcome_({*this, *this, header_.messages, settings_.product}),
-      components_({*this, header_.messages, sections_, removableDrivePath_,
+      components_({*this, header_.messages, sections_, removableDrivePath_, gradient_,
                    [this](std::uint64_t required) { return MeasureTargetDrive(required); }}),
       completion_(*this, header_.messages),
       aborted_(*this, header_.messages),
       flow_(*this, {[this](TTrigger trigger) { Press(trigger); }, [this] { BtnExitClick(); },
                     [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
+  OnPaint = [this](forms::TCanvas& canvas) { gradient_.Paint(canvas); };
+  // Whatever ends the wizard (done, exit, the close box) takes the backdrop with it.
+  OnClose = [this] {
+    if (background_) background_->Close();
+  };
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
@@ -61,6 +66,7 @@ void TFormSetup::FormCreate() {
 }
 
 void TFormSetup::FormDestroy() {
+  background_.reset();
   forms::Application().OnHint = nullptr;
   // The library must be gone before its file can be deleted.
   supportDll_.Unload();

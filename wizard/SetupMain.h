@@ -23,11 +23,13 @@
 #include "platform/forms/Forms.h"
 #include "previous/PreviousInstallation.h"
 #include "wizard/AbortedScreen.h"
+#include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
 #include "wizard/ComponentScreen.h"
 #include "wizard/DiskSpace.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
+#include "wizard/Gradient.h"
 #include "wizard/LicenseScreen.h"
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
@@ -104,6 +106,10 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   const TSystemFolders& SystemFolders() const { return systemFolders_; }
   const TPackageSections& Sections() const { return sections_; }
   const TPlaceholderExpander& Expander() const { return expander_; }
+  // The window's gradient, which the screens tint their checkboxes to.
+  const TWindowGradient& WindowGradient() const { return gradient_; }
+  // The backdrop behind the wizard: only in wizard mode with the header's background flag.
+  const TFormBackground* Background() const { return background_ ? &*background_ : nullptr; }
   bool ReadmePresent() const { return readmePresent_; }
 
  private:
@@ -129,6 +135,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
 
   // Steps of StartSetup.
   bool AskSupportDllPermission();
+  void ShowBackground();
   void AddSupportDllFolders();
   void ApplyComponentHook();
   TLeadingPlaceholderExpander RootExpander() const;
@@ -139,6 +146,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TPackageStream package_;
   TPackageHeader header_;
   TFormQuestions questions_{*this, header_.messages};
+  TWindowGradient gradient_{*this, header_.windowGradient};
   std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
   TSetupSettings settings_;  // from the welcome screen's building on
   bool readmePresent_ = false;
@@ -168,6 +176,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TCompletionScreen completion_;
   TAbortedScreen aborted_;
   TScreenFlow flow_;
+
+  std::optional<TFormBackground> background_;
 
   bool silent_ = false;
   bool started_ = false;

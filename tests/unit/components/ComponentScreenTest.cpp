@@ -89,7 +89,9 @@ class ComponentScreenTest : public test::FreshMachine {
   bool removableDrivePath = false;
   std::optional<std::string> targetDrive = "C:";
   std::int64_t freeSpace = 100000;
-  TComponentScreen screen{{controls, messages, sections, removableDrivePath, [this](std::uint64_t required) {
+  bool gradientEnabled = true;
+  TWindowGradient gradient{form, gradientEnabled};
+  TComponentScreen screen{{controls, messages, sections, removableDrivePath, gradient, [this](std::uint64_t required) {
                              return targetDrive ? std::optional<TDiskSpaceFacts>({*targetDrive, required, freeSpace, '.'})
                                                 : std::nullopt;
                            }}};
@@ -113,6 +115,8 @@ TEST_F(ComponentScreenTest, EachVariantListsItsComponentsWithTheirCheckStates) {
     screen.Show(c.variant);
     EXPECT_EQ(Listed(), c.listed);
     EXPECT_EQ(controls.CheckComponentsDetail.Visible(), c.variant == TComponentVariant::Extended);
+    EXPECT_EQ(controls.CheckComponentsDetail.Color() != forms::clBtnFace, c.variant == TComponentVariant::Extended)
+        << "tinted to its band";
     EXPECT_EQ(tree.Selected(), tree.Items().front().get());
     EXPECT_EQ(controls.MemoComponent.Text(), tree.Items().front()->Text() + " description");
     EXPECT_TRUE(tree.Focused());
