@@ -237,6 +237,7 @@ class ComponentScreenTest(HostTestCase):
         self.assertEqual(shown(opened), self.COMPONENT_SCREEN)
         self.assertEqual(focused(opened), "TreeComponents")
         self.assertEqual(control(opened, "TreeComponents")["selected"], "Spell checker")
+        self.assertEqual(control(opened, "MemoComponent")["text"], "Marks misspelt words as you type.")
         # Program is not selectable; Dictionaries is required by Spell checker.
         self.assertEqual(tree_states(opened), {"Spell checker": 2, "Dictionaries": 4, "Templates": 1})
         needed = f"{self.rich.required_total() / 1024:.2f} kB"
@@ -245,6 +246,7 @@ class ComponentScreenTest(HostTestCase):
         self.assertEqual([tree_states(r) for r in records[2:7]],
                          [{"Spell checker": 1, "Dictionaries": 1, "Templates": 1}] * 2 +
                          [{"Spell checker": 1, "Dictionaries": 1, "Templates": state} for state in (2, 1, 2)])
+        self.assertEqual(control(records[3], "MemoComponent")["text"], "Letters and forms to start notes from.")
         self.assertIn("BtnLicenseYes", shown(records[7]))
 
         files = self.rich.files
