@@ -146,10 +146,13 @@ void TComponentScreen::CheckComponentsDetailClick() {
   }
   const bool shown = context_.controls.CheckComponentsDetail.Checked();
   tree.SetShowRoot(shown);
-  if (shown)
-    tree.FullExpand();
-  else
+  if (!shown) {
     tree.FullCollapse();
+    return;
+  }
+  tree.FullExpand();
+  // Opening every folder may scroll the tree to its end; the chosen node stays in sight.
+  if (forms::TTreeNode* selected = tree.Selected()) tree.MakeVisible(*selected);
 }
 
 // Folders of the same name under one node show as one; a folder with nothing to show goes.

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "package/ComponentSelection.h"
-#include "support/InstallationParts.h"
-#include "unit/components/ComponentFolders.h"
+#include "support/ComponentFolders.h"
 #include "wizard/ComponentRules.h"
 
 namespace corvane {

@@ -8,10 +8,9 @@
 #include <string>
 
 #include "package/ComponentSelection.h"
+#include "support/ComponentFolders.h"
 #include "support/FreshMachine.h"
-#include "support/InstallationParts.h"
 #include "tools/pack/MessageTable.h"
-#include "unit/components/ComponentFolders.h"
 #include "wizard/ComponentScreen.h"
 
 namespace corvane {

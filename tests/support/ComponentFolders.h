@@ -1,6 +1,6 @@
 #pragma once
-// Components built by hand for the component screen's tests: folder contents in the package's
-// byte language and a small file table.
+// Components built by hand: folder contents in the package's byte language, a file table of
+// names, and component records over them.
 
 #include <cstdint>
 #include <initializer_list>
@@ -11,6 +11,10 @@
 #include "package/TesselTypes.h"
 
 namespace corvane::test {
+
+// A packaged file table of these names, not yet installed; the first `supportCount` are support
+// files.
+TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names, std::size_t supportCount = 0);
 
 std::string FileItem(std::uint16_t index);
 // A shortcut to the file at `target`, with no name of its own.

@@ -1,4 +1,4 @@
-#include "unit/components/ComponentFolders.h"
+#include "support/ComponentFolders.h"
 
 namespace corvane::test {
 namespace {
@@ -7,6 +7,12 @@ std::string Index(std::uint16_t index) { return {static_cast<char>(index & 0xFF)
 std::string Counted(const std::string& text) { return static_cast<char>(text.size()) + text; }
 
 }  // namespace
+
+TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names, std::size_t supportCount) {
+  std::vector<TPackagedFile> files;
+  for (const std::string& name : names) files.emplace_back().name = name;
+  return TPackagedFiles(std::move(files), supportCount);
+}
 
 std::string FileItem(std::uint16_t index) { return '\x80' + Index(index); }
 
