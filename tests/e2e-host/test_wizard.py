@@ -281,6 +281,17 @@ class ComponentScreenTest(HostTestCase):
         self.assertEqual(logged_components(self.machine), logged_components(silent))
 
 
+    def test_a_component_installed_before_and_no_longer_chosen_shows_the_red_cross(self):
+        self.assertEqual(self.machine.run(str(self.package), "/silent").returncode, 0)
+        walk = ["click BtnComponents", "click-state TreeComponents Spell checker", "click BtnAbort"]
+        result = self.machine.run(str(self.package), answers=walk)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        opened, changed = screens(self.machine)[1:3]
+        # The earlier installation had Spell checker, and Dictionaries because Spell checker required it.
+        self.assertEqual(tree_states(opened), {"Spell checker": 2, "Dictionaries": 4, "Templates": 1})
+        self.assertEqual(tree_states(changed), {"Spell checker": 5, "Dictionaries": 5, "Templates": 1})
+
+
 class DiskSpaceQuestionTest(HostTestCase):
     """A drive with too little room: the question, and what each answer does."""
 
