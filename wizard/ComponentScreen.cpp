@@ -105,11 +105,12 @@ void TComponentScreen::BuildComponentTree(bool onlySelectable) {
   detailsBuilt_ = false;
 }
 
-// The first component and its description, so the keyboard toggles from the start.
+// The first component and its description, so the keyboard toggles from the start. The
+// description is written whether or not the selection moved.
 void TComponentScreen::SelectFirstComponent() {
   forms::TTreeView& tree = context_.controls.TreeComponents;
-  context_.controls.MemoComponent.SetText("");
-  if (!tree.Items().empty()) tree.SetSelected(tree.Items().front().get());
+  tree.SetSelected(tree.Items().empty() ? nullptr : tree.Items().front().get());
+  TreeComponentsChange(tree.Selected());
 }
 
 void TComponentScreen::Toggle(const forms::TTreeNode& node) {
@@ -135,7 +136,7 @@ void TComponentScreen::TreeComponentsKeyDown(forms::TKey& key) {
 }
 
 void TComponentScreen::TreeComponentsChange(const forms::TTreeNode* node) {
-  if (node) context_.controls.MemoComponent.SetText(ComponentOf(TopLevelNode(*node)).description);
+  context_.controls.MemoComponent.SetText(node ? ComponentOf(TopLevelNode(*node)).description : "");
 }
 
 void TComponentScreen::CheckComponentsDetailClick() {

@@ -1,5 +1,6 @@
 #include "WindowInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -55,10 +56,18 @@ std::string ClassOf(HWND window) {
   return Utf8FromWide({name, static_cast<std::size_t>(length > 0 ? length : 0)});
 }
 
+// Asked of the window itself: for another process's window GetWindowText gives only the title the
+// window was made with, never what an edit holds now.
 std::string TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-  text.resize(length > 0 ? length : 0);
+  constexpr UINT kTimeoutMs = 2000;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length)) return "";
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                           kTimeoutMs, &copied))
+    return "";
+  text.resize(std::min<std::size_t>(copied, length));
   return Utf8FromWide(text);
 }
 
