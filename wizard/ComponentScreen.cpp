@@ -121,10 +121,15 @@ void TComponentScreen::Toggle(const forms::TTreeNode& node) {
   UpdateSpaceLabel();
 }
 
-// Presses elsewhere on a row only select it.
+// A press on a component's state image chooses the row as well, which Wine's tree leaves to the
+// program, so that the description always belongs to the row shown chosen. Presses elsewhere on a
+// row only select it, as the tree does itself.
 void TComponentScreen::TreeComponentsMouseDown(int x, int y) {
-  const forms::TTreeHit hit = context_.controls.TreeComponents.HitTest(x, y);
-  if (hit.where == forms::htOnStateIcon && hit.node && !hit.node->Parent()) Toggle(*hit.node);
+  forms::TTreeView& tree = context_.controls.TreeComponents;
+  const forms::TTreeHit hit = tree.HitTest(x, y);
+  if (hit.where != forms::htOnStateIcon || !hit.node || hit.node->Parent()) return;
+  tree.SetSelected(hit.node);
+  Toggle(*hit.node);
 }
 
 // Space and Enter are the tree's own on every node, so Enter never presses the default button.

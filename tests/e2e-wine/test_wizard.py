@@ -170,6 +170,7 @@ class WizardComponentsTest(FreshPrefixTestCase):
         window.wait_for_states([1, 1, 1])
         window.click_state_image(2)
         window.wait_for_states([1, 1, 2])
+        self.assertEqual(window.controls()["MemoComponent"]["text"], "Letters and forms to start notes from.")
         self.assertTrue(window.controls()["BtnProceed"]["visible"], "Enter stayed in the tree")
         window.screenshot("wizard-components-chosen")
         window.mouse("BtnProceed")

@@ -124,6 +124,8 @@ TEST_F(ComponentScreenRealisation, DetailsUnfoldAndTheTreeKeepsItsKeys) {
   PressStateImage(spell);
   EXPECT_EQ(StateOf(spell), 1u);
   EXPECT_FALSE(sections.components[1].selected);
+  EXPECT_EQ(controls.TreeComponents.Selected(), &spell) << "the press selects the row too";
+  EXPECT_EQ(controls.MemoComponent.Text(), "Spell checker description");
   PressStateImage(*controls.TreeComponents.FindNode("Program"));
   EXPECT_TRUE(sections.components[0].selected) << "not selectable";
 

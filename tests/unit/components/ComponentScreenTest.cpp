@@ -126,6 +126,8 @@ TEST_F(ComponentScreenTest, EachVariantListsItsComponentsWithTheirCheckStates) {
 TEST_F(ComponentScreenTest, TheStateImageSpaceAndEnterToggleOnlyWhatTheUserMayChange) {
   screen.Show(TComponentVariant::Extended);
   Press("Spell", true);
+  EXPECT_EQ(tree.Selected()->Text(), "Spell") << "the state image chooses its row";
+  EXPECT_EQ(controls.MemoComponent.Text(), "Spell description");
   EXPECT_EQ(Listed(), "Program 4, Spell 1, Dict 1, Extras 5, Links 1, Locked 3") << "Dict falls back to its own flag";
   Press("Extras", false);
   EXPECT_EQ(Listed(), "Program 4, Spell 1, Dict 1, Extras 5, Links 1, Locked 3") << "the label does not toggle";
