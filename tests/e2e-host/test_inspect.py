@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import time
 import unittest
 import zlib
@@ -204,7 +205,28 @@ class BadInputTest(InspectTestCase):
                 result = self.inspect(*arguments)
                 self.assertEqual(result.returncode, 2)
                 self.assertTrue(result.stderr.startswith("Usage: corvane-inspect"))
-        self.assertEqual(self.inspect("--help").returncode, 0)
+        for arguments in (["--help"], ["-h"]):
+            with self.subTest(arguments=arguments):
+                result = self.inspect(*arguments)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertTrue(result.stdout.startswith("Usage: corvane-inspect"))
+
+    def test_version(self):
+        version = re.search(r"project\(\w+ VERSION ([\d.]+)", (SAMPLE.parents[1] / "CMakeLists.txt").read_text()).group(1)
+        result = self.inspect("--version")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, f"corvane-inspect {version}\n", ""))
+
+    def test_a_file_that_never_was_a_package_is_named_so(self):
+        sound = self.sample_package().read_bytes()
+        damaged = self.scratch / "Damaged.exe"
+        damaged.write_bytes(sound[:700])
+        text = self.scratch / "passwd"
+        text.write_text("root:x:0:0:root:/root:/bin/bash\n" * 10)
+        for path, fragment in ((text, "not a setup package"), (self.scratch / "empty", "not a setup package"),
+                               (damaged, "The setup package is corrupt")):
+            with self.subTest(path.name):
+                path.touch()
+                self.assert_one_error_line(self.inspect("--info", path), f"{path}: {fragment}")
 
 
 if __name__ == "__main__":
