@@ -89,9 +89,38 @@ class ReportsTest(InspectTestCase):
                        "value": "InstallFolder", "text": "%APPFOLDER%"}, model["registryScript"])
         self.assertEqual(model["fileTypes"][0]["displayLine"], ".qnote -> Quillwort note (open)")
         self.assertEqual(model["finishOptions"]["runFile"], files["QuillNotes.exe"]["fileIndex"])
-        self.assertEqual(model["header"]["removableDrive"], {"mode": 0})
+        self.assertEqual(model["header"]["removableDrive"], {"mode": "normal"})
         self.assertEqual(model["settingsTokens"][2]["text"], "Quillwort Notes")
         self.assertEqual(len(model["messages"]), 91)
+
+    def test_dates_colours_and_flags_are_shown_as_the_manifest_writes_them(self):
+        (self.scratch / "a.txt").write_text("a")
+        package = pack({"product": {"name": "Named", "releaseDate": "2024-03-15"},
+                        "removableDrive": {"mode": "optional", "marker": "always"},
+                        "windowFont": {"name": "Tahoma", "color": "system:8", "bold": True, "strikeOut": True},
+                        "background": {"topColor": "#102030", "topShadow": True, "topShadowColor": "#0A0B0C"},
+                        "finish": {"restart": True, "wait": False},
+                        "update": {"removeObsolete": True, "updateOnly": {"minimumDate": "2020-02-29",
+                                                                          "refusal": ["Too old"]}},
+                        "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%", "files": ["a.txt"]}]}]},
+                       self.scratch)
+        info = self.inspect("--info", package).stdout
+        for line in (r"release date +2024-03-15 \(day 45366\)\n", r"Removable-drive mode: +optional\n",
+                     r"Drive marker rule: +always\n", r"Window font: +\"Tahoma\", 8 pt, colour system:8, "
+                     r"style bold,strikeOut, charset 1\n", r"top colour: +#102030\n", r"top text shadow: +#0A0B0C\n"):
+            self.assertRegex(info, line)
+        model = self.package_json(package)
+        header = model["header"]
+        self.assertEqual(header["removableDrive"], {"mode": "optional", "marker": "always", "allDrives": False,
+                                                    "folder": ""})
+        self.assertEqual((header["windowFont"]["color"], header["windowFont"]["style"]), ("system:8", ["bold", "strikeOut"]))
+        self.assertEqual((header["background"]["topColor"], header["background"]["topShadowColor"]),
+                         ("#102030", "#0A0B0C"))
+        self.assertEqual(model["settingsTokens"][5]["date"], "2024-03-15")
+        self.assertEqual(model["finishOptions"]["flags"], ["restart"])
+        self.assertEqual((model["updateRule"]["flags"], model["updateRule"]["minimumDate"]),
+                         (["removeObsolete", "updateOnly"], "2020-02-29"))
+        self.assertEqual(model["prerequisites"]["dotNet"], {"versions": []})
 
 
 class DataTest(InspectTestCase):
