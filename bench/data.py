@@ -3,6 +3,8 @@
 
   data.py big SIZE_MIB FOLDER    one file of SIZE_MIB MiB: 1 MiB runs of random bytes, text, zeros
   data.py files COUNT FOLDER     COUNT files of 1 to 16 KiB, random or text, in about 100 folders
+                                 (consecutive files in the same folder)
+  data.py spread COUNT FOLDER    the same files, file i in folder i mod 100
   data.py values COUNT FOLDER    one small file and COUNT registry values in keys of 100 values each
   data.py count FOLDER EXPECTED  how many of the expected files are in FOLDER with their size
 
@@ -51,14 +53,18 @@ def make_big(size_mib, folder):
                           [("big.bin", size_mib * MIB)])
 
 
-def make_files(count, folder):
+def make_files(count, folder, spread=False):
+    # Spread, every file gets a folder entry of its own, as file indices follow the manifest's order.
     rng = random.Random(2)
     text = text_run(rng)
     folder_count = min(100, count)
-    subfolders = [{"name": f"d{n:03}", "files": []} for n in range(folder_count)]
+    if spread:
+        subfolders = [{"name": f"d{n % folder_count:03}", "files": []} for n in range(count)]
+    else:
+        subfolders = [{"name": f"d{n:03}", "files": []} for n in range(folder_count)]
     expected = []
     for n in range(count):
-        subfolder = subfolders[n * folder_count // count]
+        subfolder = subfolders[n] if spread else subfolders[n * folder_count // count]
         size = rng.randint(1024, 16 * 1024)
         if n % 2:
             name, content = f"f{n:05}.bin", rng.randbytes(size)
@@ -104,8 +110,8 @@ if __name__ == "__main__":
     command, argument, folder = sys.argv[1:4]
     if command == "big":
         make_big(int(argument), folder)
-    elif command == "files":
-        make_files(int(argument), folder)
+    elif command in ("files", "spread"):
+        make_files(int(argument), folder, command == "spread")
     elif command == "values":
         make_values(int(argument), folder)
     else:

@@ -24,10 +24,11 @@ void TPackageStream::OpenPackage(const std::string& packagePath) {
   packagePath_ = packagePath;
   file_ = platform::File::Open(packagePath, platform::File::Access::Read, platform::File::Disposition::OpenExisting);
   currentVolume_ = 1;
-  if (file_.Size() < kDataStartField + 4) throw ECorruptPackage("the file is too short");
+  volumeFileSize_ = file_.Size();
+  if (volumeFileSize_ < kDataStartField + 4) throw ECorruptPackage("the file is too short");
   file_.Seek(kDataStartField);
   dataStart_ = ReadInt32();
-  if (dataStart_ < 0 || dataStart_ > file_.Size() - 4)
+  if (dataStart_ < 0 || dataStart_ > volumeFileSize_ - 4)
     throw ECorruptPackage("the data start at byte 144 points outside the file");
   file_.Seek(dataStart_);
   volumeSize_ = ReadInt32();
@@ -54,9 +55,10 @@ void TPackageStream::SwitchToVolume(std::int64_t volume) {
   }
   file_ = platform::File::Open(name, platform::File::Access::Read, platform::File::Disposition::OpenExisting);
   currentVolume_ = volume;
+  volumeFileSize_ = file_.Size();
 }
 
-std::int64_t TPackageStream::BytesLeftInFile() const { return file_.Size() - file_.Position(); }
+std::int64_t TPackageStream::BytesLeftInFile() const { return volumeFileSize_ - file_.Position(); }
 
 std::string TPackageStream::ReadBytes(std::size_t count) {
   if (count > static_cast<std::uint64_t>(std::max<std::int64_t>(BytesLeftInFile(), 0))) RaiseEndOfFile();

@@ -62,6 +62,9 @@ class TPackageStream {
   std::int32_t dataStart_ = 0;
   std::int32_t volumeSize_ = 0;
   std::int64_t currentVolume_ = 0;  // 0 while no volume is open
+  // Of the open volume, taken when it is opened: a package does not change while it is read, and
+  // a volume cut short meanwhile still ends a read as the end of the file does.
+  std::int64_t volumeFileSize_ = 0;
 };
 
 }  // namespace corvane

@@ -15,8 +15,10 @@ namespace corvane::platform::host {
 
 namespace {
 
-// Enough for the folders an installation writes to in turn; each one kept costs a watch.
-constexpr std::size_t kFoldersKept = 32;
+// Enough for the folders an installation writes to in turn, even when consecutive files go to
+// different folders of a large tree: a folder dropped is read whole again at its next file. Each
+// one kept costs a watch and its names.
+constexpr std::size_t kFoldersKept = 1024;
 
 std::pair<std::string, std::string> Entry(const std::string& name) { return {AnsiLowerCase(name), name}; }
 

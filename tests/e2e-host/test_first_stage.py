@@ -84,7 +84,8 @@ class FirstStageTest(HostTestCase):
             with self.subTest(name):
                 result = self.run_pack(manifest, *options)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                lines = result.stderr.splitlines()
+                *lines, summary = result.stderr.splitlines()
+                self.assertTrue(summary.startswith("corvane-pack: wrote "), result.stderr)
                 self.assertEqual(len(lines), warnings, result.stderr)
                 self.assertTrue(all(line.startswith("corvane-pack: warning: no ") and str(empty) in line
                                     for line in lines), result.stderr)
@@ -98,7 +99,8 @@ class FirstStageTest(HostTestCase):
         self.assertIn(f"no {LAUNCHER} and {RUNTIME} in {self.scratch}/build/win32/bin ", result.stderr)
         write_win32_programs(self.scratch / "build" / "win32" / "bin")
         result = self.run_pack(MANIFEST, pack_program=own)
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stderr, r"\Acorvane-pack: wrote [^\n]*\n\Z")  # the summary, no warning
         self.assertTrue(self.first_stage_of(self.scratch / "Staged.exe").startswith("launcher ("))
 
     def test_a_volume_that_the_first_stage_fills_is_refused(self):

@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import time
 import unittest
 import zlib
@@ -88,9 +89,38 @@ class ReportsTest(InspectTestCase):
                        "value": "InstallFolder", "text": "%APPFOLDER%"}, model["registryScript"])
         self.assertEqual(model["fileTypes"][0]["displayLine"], ".qnote -> Quillwort note (open)")
         self.assertEqual(model["finishOptions"]["runFile"], files["QuillNotes.exe"]["fileIndex"])
-        self.assertEqual(model["header"]["removableDrive"], {"mode": 0})
+        self.assertEqual(model["header"]["removableDrive"], {"mode": "normal"})
         self.assertEqual(model["settingsTokens"][2]["text"], "Quillwort Notes")
         self.assertEqual(len(model["messages"]), 91)
+
+    def test_dates_colours_and_flags_are_shown_as_the_manifest_writes_them(self):
+        (self.scratch / "a.txt").write_text("a")
+        package = pack({"product": {"name": "Named", "releaseDate": "2024-03-15"},
+                        "removableDrive": {"mode": "optional", "marker": "always"},
+                        "windowFont": {"name": "Tahoma", "color": "system:8", "bold": True, "strikeOut": True},
+                        "background": {"topColor": "#102030", "topShadow": True, "topShadowColor": "#0A0B0C"},
+                        "finish": {"restart": True, "wait": False},
+                        "update": {"removeObsolete": True, "updateOnly": {"minimumDate": "2020-02-29",
+                                                                          "refusal": ["Too old"]}},
+                        "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%", "files": ["a.txt"]}]}]},
+                       self.scratch)
+        info = self.inspect("--info", package).stdout
+        for line in (r"release date +2024-03-15 \(day 45366\)\n", r"Removable-drive mode: +optional\n",
+                     r"Drive marker rule: +always\n", r"Window font: +\"Tahoma\", 8 pt, colour system:8, "
+                     r"style bold,strikeOut, charset 1\n", r"top colour: +#102030\n", r"top text shadow: +#0A0B0C\n"):
+            self.assertRegex(info, line)
+        model = self.package_json(package)
+        header = model["header"]
+        self.assertEqual(header["removableDrive"], {"mode": "optional", "marker": "always", "allDrives": False,
+                                                    "folder": ""})
+        self.assertEqual((header["windowFont"]["color"], header["windowFont"]["style"]), ("system:8", ["bold", "strikeOut"]))
+        self.assertEqual((header["background"]["topColor"], header["background"]["topShadowColor"]),
+                         ("#102030", "#0A0B0C"))
+        self.assertEqual(model["settingsTokens"][5]["date"], "2024-03-15")
+        self.assertEqual(model["finishOptions"]["flags"], ["restart"])
+        self.assertEqual((model["updateRule"]["flags"], model["updateRule"]["minimumDate"]),
+                         (["removeObsolete", "updateOnly"], "2020-02-29"))
+        self.assertEqual(model["prerequisites"]["dotNet"], {"versions": []})
 
 
 class DataTest(InspectTestCase):
@@ -204,7 +234,28 @@ class BadInputTest(InspectTestCase):
                 result = self.inspect(*arguments)
                 self.assertEqual(result.returncode, 2)
                 self.assertTrue(result.stderr.startswith("Usage: corvane-inspect"))
-        self.assertEqual(self.inspect("--help").returncode, 0)
+        for arguments in (["--help"], ["-h"]):
+            with self.subTest(arguments=arguments):
+                result = self.inspect(*arguments)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertTrue(result.stdout.startswith("Usage: corvane-inspect"))
+
+    def test_version(self):
+        version = re.search(r"project\(\w+ VERSION ([\d.]+)", (SAMPLE.parents[1] / "CMakeLists.txt").read_text()).group(1)
+        result = self.inspect("--version")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, f"corvane-inspect {version}\n", ""))
+
+    def test_a_file_that_never_was_a_package_is_named_so(self):
+        sound = self.sample_package().read_bytes()
+        damaged = self.scratch / "Damaged.exe"
+        damaged.write_bytes(sound[:700])
+        text = self.scratch / "passwd"
+        text.write_text("root:x:0:0:root:/root:/bin/bash\n" * 10)
+        for path, fragment in ((text, "not a setup package"), (self.scratch / "empty", "not a setup package"),
+                               (damaged, "The setup package is corrupt")):
+            with self.subTest(path.name):
+                path.touch()
+                self.assert_one_error_line(self.inspect("--info", path), f"{path}: {fragment}")
 
 
 if __name__ == "__main__":

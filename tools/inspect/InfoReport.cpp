@@ -1,6 +1,7 @@
 #include "tools/inspect/InfoReport.h"
 
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include "tools/inspect/Formatting.h"
@@ -22,8 +23,9 @@ void Field(std::ostream& out, const std::string& label, const std::string& value
 }
 
 std::string FontText(const TFontRecord& font, const CodePage& codePage) {
-  return "\"" + codePage.ToUtf8(font.name) + "\", " + std::to_string(font.size) + " pt, colour " + Hex32(font.colour) +
-         ", style " + std::to_string(font.style) + ", charset " + std::to_string(font.charset);
+  return "\"" + codePage.ToUtf8(font.name) + "\", " + std::to_string(font.size) + " pt, colour " +
+         ColourText(font.colour) + ", style " + FlagsText(font.style, kFontStyleNames) + ", charset " +
+         std::to_string(font.charset);
 }
 
 std::string FirstStageText(const TFirstStage& stage, std::int32_t dataStart) {
@@ -44,9 +46,9 @@ std::string VolumeText(std::int32_t volumeSize) {
 }
 
 void PrintRemovableDrive(const TPackageHeader& header, const CodePage& codePage, std::ostream& out) {
-  Field(out, "Removable-drive mode", std::to_string(header.removableDriveMode));
+  Field(out, "Removable-drive mode", RemovableDriveModeText(header.removableDriveMode));
   if (header.removableDriveMode == rdmNormalOnly) return;
-  Field(out, "Drive marker rule", std::to_string(header.driveMarkerRule));
+  Field(out, "Drive marker rule", DriveMarkerRuleText(header.driveMarkerRule));
   Field(out, "All-drives option", YesNo(header.allDrivesOption));
   Field(out, "Removable-drive folder", codePage.ToUtf8(header.removableDriveFolder));
 }
@@ -55,13 +57,21 @@ void PrintBackground(const TPackageHeader& header, const CodePage& codePage, std
   Field(out, "Background window", YesNo(header.background));
   if (!header.background) return;
   const TBackgroundSettings& background = header.backgroundSettings;
-  Field(out, "top colour", Hex32(background.topColour), 2);
-  Field(out, "bottom colour", Hex32(background.bottomColour), 2);
+  Field(out, "top colour", ColourText(background.topColour), 2);
+  Field(out, "bottom colour", ColourText(background.bottomColour), 2);
   Field(out, "transparent image", YesNo(background.transparentImage), 2);
   Field(out, "top text font", FontText(background.topFont, codePage), 2);
-  Field(out, "top text shadow", background.topTextShadow ? Hex32(background.topShadowColour) : "no", 2);
+  Field(out, "top text shadow", background.topTextShadow ? ColourText(background.topShadowColour) : "no", 2);
   Field(out, "bottom text font", FontText(background.bottomFont, codePage), 2);
-  Field(out, "bottom text shadow", background.bottomTextShadow ? Hex32(background.bottomShadowColour) : "no", 2);
+  Field(out, "bottom text shadow", background.bottomTextShadow ? ColourText(background.bottomShadowColour) : "no", 2);
+}
+
+// The release date as a date; any other token as its text.
+std::string TokenText(const TSettingsToken& token, const CodePage& codePage) {
+  if (token.role == kReleaseDateRole) {
+    if (const std::optional<std::int32_t> days = DayNumber(token.text)) return ReleaseDayText(*days);
+  }
+  return codePage.ToUtf8(token.text);
 }
 
 void PrintTokens(const TPackageContents& contents, const CodePage& codePage, std::ostream& out) {
@@ -69,7 +79,7 @@ void PrintTokens(const TPackageContents& contents, const CodePage& codePage, std
   for (const TSettingsToken& token : contents.tokens) {
     std::ostringstream number;
     number << std::setw(4) << token.number << "  " << token.role;
-    Line(out, number.str(), 30, codePage.ToUtf8(token.text));
+    Line(out, number.str(), 30, TokenText(token, codePage));
   }
 }
 

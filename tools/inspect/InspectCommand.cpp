@@ -7,7 +7,7 @@ namespace corvane {
 
 const char* const kInspectUsage =
     "Usage: corvane-inspect [--code-page N] MODE PACKAGE\n"
-    "       corvane-inspect --help\n"
+    "       corvane-inspect --help | --version\n"
     "Shows what a Corvane setup package holds (see docs/inspect.md). MODE is one of:\n"
     "\n"
     "  --info         the header fields, settings tokens, support files and message table\n"
@@ -17,7 +17,8 @@ const char* const kInspectUsage =
     "  --extract DIR  write every packaged file below DIR, following the component folders\n"
     "\n"
     "  --code-page N  the Windows code page of the package's texts (default 1252)\n"
-    "  --help         this text\n";
+    "  --help, -h     this text\n"
+    "  --version      the version of corvane-inspect\n";
 
 namespace {
 
@@ -36,7 +37,12 @@ std::optional<unsigned> Number(const std::string& text) {
 }  // namespace
 
 std::optional<TInspectCommand> ParseInspectCommand(const std::vector<std::string>& arguments) {
-  if (arguments.size() == 1 && arguments[0] == "--help") return TInspectCommand{};
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) return TInspectCommand{};
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    TInspectCommand version;
+    version.mode = TInspectMode::Version;
+    return version;
+  }
   TInspectCommand command;
   std::optional<TInspectMode> mode;
   for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-enum class TInspectMode { Help, Info, List, Json, Test, Extract };
+enum class TInspectMode { Help, Version, Info, List, Json, Test, Extract };
 
 struct TInspectCommand {
   TInspectMode mode = TInspectMode::Help;

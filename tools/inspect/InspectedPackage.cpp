@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "package/PackageErrors.h"
 #include "package/Volumes.h"
@@ -32,6 +34,16 @@ TFirstStage ReadFirstStageOf(TPackageStream& package) {
   package.SeekPackage(0);
   const auto fileSize = static_cast<std::uint64_t>(package.BytesLeftInFile());
   return ReadFirstStage(package.ReadBytes(std::min<std::uint64_t>(fileSize, kFirstStageProbeSize)), fileSize);
+}
+
+bool StartsAsSetupPackage(const std::string& linuxPath) {
+  std::ifstream file(linuxPath, std::ios::binary);
+  std::string head(kFirstStageProbeSize, '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(file.gcount()));
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(linuxPath, unknown);
+  return !unknown && ReadFirstStage(head, size).kind != TFirstStageKind::Unknown;
 }
 
 std::string ProblemText(const std::exception& error) {

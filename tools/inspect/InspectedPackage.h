@@ -23,6 +23,10 @@ TPackageStream OpenInspectedPackage(const std::string& linuxPath);
 // What the bytes before the data start hold. Moves the stream to the start of volume 1.
 TFirstStage ReadFirstStageOf(TPackageStream& package);
 
+// Whether the file begins with a first stage that corvane-pack writes (a launcher or the
+// placeholder): what tells a damaged package from a file that never was one.
+bool StartsAsSetupPackage(const std::string& linuxPath);
+
 // The error's text; for zlib refusing the data, zlib's own reason rather than the runtime's "error".
 std::string ProblemText(const std::exception& error);
 

@@ -1,6 +1,7 @@
 #include "tools/inspect/JsonReport.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "package/FolderItems.h"
@@ -70,7 +71,7 @@ class TJsonWriter {
     document["registryScript"] = RegistryScript();
     document["fileTypes"] = FileTypes();
     document["prerequisites"] = Prerequisites();
-    document["finishOptions"] = {{"flags", sections.finishOptions.flags},
+    document["finishOptions"] = {{"flags", FlagNames(sections.finishOptions.flags, kFinishFlagNames)},
                                  {"runFile", FileIndexOrNull(sections.finishOptions.runFile)},
                                  {"runParameters", Text(sections.finishOptions.runParameters)}};
     document["uninstallCommand"] = {{"commandFile", sections.uninstallCommand.commandFile},
@@ -85,30 +86,30 @@ class TJsonWriter {
 
   Json Font(const TFontRecord& font) const {
     return {{"name", Text(font.name)},
-            {"colour", Hex32(font.colour)},
+            {"color", ColourText(font.colour)},
             {"size", font.size},
-            {"style", font.style},
+            {"style", FlagNames(font.style, kFontStyleNames)},
             {"charset", font.charset}};
   }
 
   Json Background(const TBackgroundSettings& background) const {
-    return {{"topColour", Hex32(background.topColour)},
-            {"bottomColour", Hex32(background.bottomColour)},
-            {"transparentImage", background.transparentImage},
+    return {{"topColor", ColourText(background.topColour)},
+            {"bottomColor", ColourText(background.bottomColour)},
+            {"imageTransparent", background.transparentImage},
             {"topFont", Font(background.topFont)},
-            {"topTextShadow", background.topTextShadow},
-            {"topShadowColour", Hex32(background.topShadowColour)},
+            {"topShadow", background.topTextShadow},
+            {"topShadowColor", ColourText(background.topShadowColour)},
             {"bottomFont", Font(background.bottomFont)},
-            {"bottomTextShadow", background.bottomTextShadow},
-            {"bottomShadowColour", Hex32(background.bottomShadowColour)}};
+            {"bottomShadow", background.bottomTextShadow},
+            {"bottomShadowColor", ColourText(background.bottomShadowColour)}};
   }
 
   Json Header() const {
     const TPackageHeader& header = contents_.header;
-    Json removable = {{"mode", header.removableDriveMode}};
+    Json removable = {{"mode", RemovableDriveModeText(header.removableDriveMode)}};
     if (header.removableDriveMode != rdmNormalOnly) {
-      removable["markerRule"] = header.driveMarkerRule;
-      removable["allDrivesOption"] = header.allDrivesOption;
+      removable["marker"] = DriveMarkerRuleText(header.driveMarkerRule);
+      removable["allDrives"] = header.allDrivesOption;
       removable["folder"] = Text(header.removableDriveFolder);
     }
     return {{"settingsFinalCharacter", static_cast<unsigned char>(header.settings.FinalCharacter())},
@@ -123,6 +124,8 @@ class TJsonWriter {
     Json tokens = Json::array();
     for (const TSettingsToken& token : contents_.tokens) {
       tokens.push_back({{"number", token.number}, {"role", token.role}, {"text", Text(token.text)}});
+      const std::optional<std::int32_t> days = token.role == kReleaseDateRole ? DayNumber(token.text) : std::nullopt;
+      if (days) tokens.back()["date"] = ReleaseDateText(*days);
     }
     return tokens;
   }
@@ -238,7 +241,7 @@ class TJsonWriter {
 
   Json Prerequisites() const {
     const TPrerequisites& prerequisites = contents_.sections.prerequisites;
-    Json dotNet = {{"versions", prerequisites.dotNetVersions}};
+    Json dotNet = {{"versions", FlagNames(prerequisites.dotNetVersions, kDotNetVersionNames)}};
     if (prerequisites.dotNetVersions != 0) {
       dotNet["installerName"] = Text(prerequisites.dotNetInstallerName);
       dotNet["downloadAddress"] = Text(prerequisites.dotNetDownloadAddress);
@@ -267,9 +270,9 @@ class TJsonWriter {
     if ((rule.flags & ufUpdateOnly) != 0) {
       for (const std::string& text : rule.refusalTexts) refusal.push_back(Text(text));
     }
-    return {{"flags", rule.flags},
-            {"minimumDate", rule.minimumDate},
-            {"minimumDateText", ReleaseDateText(rule.minimumDate)},
+    return {{"flags", FlagNames(rule.flags, kUpdateFlagNames)},
+            {"minimumDay", rule.minimumDate},
+            {"minimumDate", ReleaseDateText(rule.minimumDate)},
             {"refusalTexts", refusal}};
   }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "package/PackageContents.h"
+#include "package/PackageErrors.h"
 #include "tools/inspect/DataTest.h"
 #include "tools/inspect/Extraction.h"
 #include "tools/inspect/InfoReport.h"
@@ -61,6 +62,7 @@ TReport ReportFor(const TInspectCommand& command) {
       };
     case TInspectMode::Info:
     case TInspectMode::Help:
+    case TInspectMode::Version:
       break;
   }
   return [](TPackageStream& package, const TPackageContents& contents, const CodePage& codePage) {
@@ -75,6 +77,10 @@ int Run(const TInspectCommand& command) {
     TPackageStream package = OpenInspectedPackage(command.packagePath);
     const TPackageContents contents = ReadPackageContents(package);
     return ReportFor(command)(package, contents, codePage) == 0 ? 0 : kExitProblems;
+  } catch (const ECorruptPackage& error) {
+    if (!StartsAsSetupPackage(command.packagePath))
+      return ReportFailure(command, "not a setup package (no first stage of one, and no package data after it)");
+    return ReportFailure(command, ProblemText(error));
   } catch (const std::exception& error) {
     return ReportFailure(command, ProblemText(error));
   }
@@ -90,6 +96,10 @@ int main(int argc, char** argv) {
   }
   if (command->mode == TInspectMode::Help) {
     std::cout << kInspectUsage;
+    return 0;
+  }
+  if (command->mode == TInspectMode::Version) {
+    std::cout << "corvane-inspect " << CORVANE_VERSION << "\n";
     return 0;
   }
   return Run(*command);

@@ -1,12 +1,27 @@
 #include "tools/pack/ManifestParts.h"
 
 #include "package/FolderItems.h"
+#include "platform/Text.h"
 
 namespace corvane {
 
 namespace {
 
+// The runtime adds the extension to a shortcut's name.
+void WarnOfOwnExtension(const ManifestNode& node, std::string_view key, std::string_view extension) {
+  if (!node.Has(key)) return;
+  const std::string name = node.Member(key).RawString();
+  if (name.size() < extension.size() || platform::AnsiLowerCase(name.substr(name.size() - extension.size())) != extension)
+    return;
+  node.Member(key).Warn("the runtime adds \"" + std::string(extension) + "\" to the name, so this one ends in \"" +
+                        name + std::string(extension) + "\"");
+}
+
 FileItem LoadFileItem(const ManifestNode& node, std::vector<PackagedFile>& files) {
+  if (node.IsString()) {  // a source path alone
+    files.push_back(LoadStandaloneFile(node, true));
+    return {files.back().name};
+  }
   node.ExpectObject({"source", "file", "name", "version", "modified", "overwrite", "keep", "register"});
   FileItem item;
   if (node.Has("source") == node.Has("file"))
@@ -31,6 +46,7 @@ ShortcutItem LoadShortcut(const ManifestNode& node) {
   ShortcutItem item;
   item.target = node.Member("target").Text();
   item.name = node.Text("name");
+  WarnOfOwnExtension(node, "name", ".lnk");
   item.description = node.Text("description");
   item.arguments = node.Text("arguments");
   item.iconIndex = static_cast<std::uint8_t>(node.Integer("iconIndex", 0, kMaxIconIndex, 0));
@@ -43,6 +59,7 @@ WebShortcutItem LoadWebShortcut(const ManifestNode& node) {
   WebShortcutItem item;
   item.address = node.Member("address").Text();
   item.name = node.Member("name").Text();
+  WarnOfOwnExtension(node, "name", ".url");
   item.iconIndex = static_cast<std::uint8_t>(node.Integer("iconIndex", 0, kMaxIconIndex, 0));
   item.iconFile = node.Text("iconFile");
   return item;

@@ -1,5 +1,6 @@
 #include "tools/pack/Manifest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -95,18 +96,39 @@ FirstStageSpec LoadFirstStage(const ManifestNode& node) {
   return {node.Member("launcher").SourceFile(), node.Member("runtime").SourceFile()};
 }
 
-nlohmann::json ParseJson(const std::filesystem::path& manifest) {
+std::string ReadManifestText(const std::filesystem::path& manifest) {
   // A FIFO would block the read for ever; a folder or a device holds no manifest either.
   std::error_code unknown;  // an unreadable name is left to the open to report
   const std::filesystem::file_status status = std::filesystem::status(manifest, unknown);
+  if (std::filesystem::is_directory(status)) throw Exception(manifest.string() + " is a folder, not a manifest file");
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
     throw Exception(manifest.string() + " is not a regular file");
   std::ifstream file(manifest, std::ios::binary);
   if (!file) throw Exception("cannot open " + manifest.string());
+  std::stringstream content;
+  content << file.rdbuf();
+  if (!file && !file.eof()) throw Exception("cannot read " + manifest.string());
+  return content.str();
+}
+
+// Where the parser stopped, `read` characters in: "line L, column C", or the end of the text.
+std::string PlaceOfSyntaxError(const std::string& text, std::size_t read) {
+  if (read > text.size()) return "the text ends before the JSON value does";
+  const std::string_view before = std::string_view(text).substr(0, read == 0 ? 0 : read - 1);
+  const std::size_t lastNewline = before.rfind('\n');
+  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t column = before.size() - (lastNewline == std::string_view::npos ? 0 : lastNewline + 1) + 1;
+  return "unexpected text at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+nlohmann::json ParseJson(const std::filesystem::path& manifest) {
+  const std::string text = ReadManifestText(manifest);
   try {
-    return nlohmann::json::parse(file);
-  } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number out of range
-    throw Exception(manifest.string() + " is not valid JSON: " + error.what());
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw Exception(manifest.string() + " is not valid JSON: " + PlaceOfSyntaxError(text, error.byte));
+  } catch (const nlohmann::json::exception&) {  // a number beyond a double's range
+    throw Exception(manifest.string() + " is not valid JSON: it holds a number too large to read");
   }
 }
 
@@ -149,9 +171,10 @@ PackageSpec LoadRoot(const ManifestNode& root, const Win32Programs& programs) {
 
 }  // namespace
 
-PackageSpec LoadManifest(const std::filesystem::path& manifest, const Win32Programs& programs) {
+PackageSpec LoadManifest(const std::filesystem::path& manifest, const Win32Programs& programs,
+                         std::vector<std::string>* warnings) {
   nlohmann::json json = ParseJson(manifest);
-  ManifestContext context{manifest.parent_path(), CodePage(1252)};
+  ManifestContext context{manifest.parent_path(), CodePage(1252), warnings};
   ManifestNode root(json, "", context);
   if (root.Has("codePage")) {
     auto number = static_cast<unsigned>(root.Member("codePage").Integer(1, 65535));

@@ -21,8 +21,14 @@ std::string Join(std::initializer_list<std::string_view> words) {
 ManifestNode::ManifestNode(const nlohmann::json& value, std::string path, const ManifestContext& context)
     : value_(value), path_(std::move(path)), context_(context) {}
 
-void ManifestNode::Fail(const std::string& problem) const {
-  throw Exception((path_.empty() ? std::string("the manifest") : path_) + ": " + problem);
+std::string ManifestNode::Said(const std::string& what) const {
+  return (path_.empty() ? std::string("the manifest") : path_) + ": " + what;
+}
+
+void ManifestNode::Fail(const std::string& problem) const { throw Exception(Said(problem)); }
+
+void ManifestNode::Warn(const std::string& doubt) const {
+  if (context_.warnings) context_.warnings->push_back(Said(doubt));
 }
 
 void ManifestNode::ExpectObject(std::initializer_list<std::string_view> allowed) const {

@@ -19,6 +19,7 @@ namespace corvane {
 struct ManifestContext {
   std::filesystem::path folder;  // source paths are relative to it
   CodePage codePage{1252};
+  std::vector<std::string>* warnings = nullptr;  // where Warn puts its lines; none: not kept
 };
 
 class ManifestNode {
@@ -28,6 +29,8 @@ class ManifestNode {
   const std::string& Path() const { return path_; }
   const ManifestContext& Context() const { return context_; }
   [[noreturn]] void Fail(const std::string& problem) const;
+  // A doubt that does not stop the package from being written, named like a failure.
+  void Warn(const std::string& doubt) const;
 
   // Requires an object whose keys are all among `allowed`.
   void ExpectObject(std::initializer_list<std::string_view> allowed) const;
@@ -54,6 +57,8 @@ class ManifestNode {
   std::size_t Choice(std::string_view key, std::initializer_list<std::string_view> words, std::size_t fallback) const;
 
  private:
+  std::string Said(const std::string& what) const;  // prefixed with the value's place
+
   const nlohmann::json& value_;
   std::string path_;
   const ManifestContext& context_;

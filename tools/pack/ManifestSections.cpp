@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "package/RegistryScript.h"
+#include "platform/Text.h"
+
 namespace corvane {
 
 namespace {
@@ -103,13 +106,25 @@ PrerequisiteComponent LoadPrerequisite(const ManifestNode& node) {
   return component;
 }
 
+// The runtime takes a root's name in any case; stored as Windows spells it, the uninstall records
+// name the root as every other package does.
+std::string LoadRootName(const ManifestNode& node) {
+  const std::string name = node.Text();
+  const std::string canonical = platform::AnsiUpperCase(name);
+  if (canonical != name && RootKeyNamed(canonical)) {
+    node.Warn("\"" + name + "\" is stored as \"" + canonical + "\"");
+    return canonical;
+  }
+  return name;
+}
+
 }  // namespace
 
 std::vector<RegistryRoot> LoadRegistry(const ManifestNode& node) {
   std::vector<RegistryRoot> roots;
   for (const ManifestNode& element : node.Elements()) {
     element.ExpectObject({"root", "keys"});
-    RegistryRoot root{element.Member("root").Text(), {}};
+    RegistryRoot root{LoadRootName(element.Member("root")), {}};
     for (const ManifestNode& key : element.Elements("keys")) root.keys.push_back(LoadRegistryKey(key));
     roots.push_back(std::move(root));
   }

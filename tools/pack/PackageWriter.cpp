@@ -53,8 +53,12 @@ std::string StoredBlobFields(const WrittenData& blob) {
 
 class Writer {
  public:
-  Writer(const PackageSpec& spec, const std::filesystem::path& output)
-      : spec_(spec), files_(spec), volumes_(output, spec.volumeSize), data_(files_.Entries().size()) {}
+  Writer(const PackageSpec& spec, const std::filesystem::path& output, const WriteProgress& progress)
+      : spec_(spec),
+        files_(spec),
+        volumes_(output, spec.volumeSize),
+        data_(files_.Entries().size()),
+        progress_(progress) {}
 
   PackageLayout Run() {
     volumes_.Write(Start(spec_));
@@ -71,8 +75,10 @@ class Writer {
     if (volumes_.Position() > kMaxPackageSize) throw Exception("the package would be larger than 2 GiB");
     volumes_.Patch(fileArrays_, FileArrays(files_, data_));
     layout_.size = volumes_.Position();
-    for (std::size_t i = 0; i < data_.size(); ++i)
+    for (std::size_t i = 0; i < data_.size(); ++i) {
       layout_.dataOffsets.push_back(files_.Entries()[i].support ? 0 : data_[i].offset);
+      layout_.uncompressedSize += data_[i].size;
+    }
     layout_.volumes = volumes_.Commit();
     return layout_;
   }
@@ -81,6 +87,7 @@ class Writer {
   void WriteFileData(std::size_t index) {
     const auto& entry = files_.Entries()[index];
     data_[index] = WriteFileBlock(volumes_, entry.file->source, entry.name);
+    if (progress_) progress_(index + 1, data_.size(), volumes_.Position());
   }
 
   // The runtime inflates a support file whole, and no block may exceed kMaxBlockSize either way.
@@ -148,13 +155,15 @@ class Writer {
   std::uint64_t fileArrays_ = 0;
   std::uint64_t prerequisites_ = 0;
   std::vector<BlobSlot> blobSlots_;
+  const WriteProgress& progress_;
   PackageLayout layout_;
 };
 
 }  // namespace
 
-PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output) {
-  return Writer(spec, output).Run();
+PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output,
+                           const WriteProgress& progress) {
+  return Writer(spec, output, progress).Run();
 }
 
 }  // namespace corvane

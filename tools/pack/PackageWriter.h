@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@ struct PackageLayout {
   std::vector<std::uint64_t> dataOffsets;  // of each file index's data block; 0 for support files
   std::uint32_t paddedBlocks = 0;  // data blocks moved to the next volume to keep their length field whole
   std::uint64_t size = 0;
+  std::uint64_t uncompressedSize = 0;  // of every packaged file
 };
 
-PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output);
+// Told after each packaged file's data: how many of how many files are written, in how many bytes.
+using WriteProgress = std::function<void(std::size_t written, std::size_t total, std::uint64_t bytesOut)>;
+
+PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output,
+                           const WriteProgress& progress = {});
 
 }  // namespace corvane
