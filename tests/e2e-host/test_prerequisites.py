@@ -81,6 +81,30 @@ class PrerequisiteTest(HostTestCase):
         self.assertTrue(self.installed())
         self.assertTrue((self.scratch / "rtsetup.exe").exists(), "an installer beside the package stays")
 
+    def test_each_component_in_turn_and_a_satisfied_one_is_not_asked_again(self):
+        # The first has nothing to detect it by: its page goes as soon as its installer has ended.
+        first = runtime(name="Tools", installerName="tools.exe", parameters="", registryKey="", valueName="",
+                        expectedData="", downloadAddress="")
+        package = self.package({"components": [first, runtime()]})
+        for name in ("tools.exe", "rtsetup.exe"):
+            (self.scratch / name).write_bytes(b"MZ")
+        self.machine.configure(program("rtsetup.exe", f"registry={RUNTIME_KEY}|Installed|dword:1", runs=1500))
+        result = self.machine.run(str(package), answers=["click BtnInstall", "wait 1000", "wait 2000", "click BtnDone"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        started = [r["command"].split("\\")[-1] for r in self.started()]
+        self.assertEqual(started, ['tools.exe" ', 'rtsetup.exe" /quiet /norestart'])
+        self.assertTrue(self.installed())
+
+    def test_a_windows_installer_package_goes_to_msiexec_without_its_parameters(self):
+        package = self.package({"components": [runtime(installerName="RT.MSI")]})
+        (self.scratch / "RT.MSI").write_bytes(b"msi")
+        self.machine.configure(program("rt.msi", f"registry={RUNTIME_KEY}|Installed|\"1\"", runs=1000))
+        result = self.machine.run(str(package), answers=["click BtnInstall", "wait 1000", "click BtnDone"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        msi = "Z:" + str(self.scratch / "RT.MSI").replace("/", "\\")
+        self.assertEqual([r["command"] for r in self.started()], [f'msiexec /i "{msi}"'])
+        self.assertTrue(self.installed(), "a text value \"1\" matches the expected 1")
+
     def test_stored_dot_net_installer_is_extracted_run_and_its_copy_removed_once_detected(self):
         package = self.package({"dotNet": dot_net()})
         self.machine.configure(program("dotnetfx.exe", f"registry={NET35_KEY}|Install|dword:1", runs=500))
