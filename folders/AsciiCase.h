@@ -1,5 +1,6 @@
 #pragma once
-// Placeholder tokens are compared upper-cased in ASCII only, whatever the system's locale.
+// Placeholder tokens are compared upper-cased in ASCII only, whatever the system's locale, and a
+// prerequisite's registry data lower-cased the same way.
 
 #include <string>
 
@@ -8,6 +9,12 @@ namespace corvane {
 inline std::string AsciiUpperCase(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+inline std::string AsciiLowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return text;
 }
 

@@ -14,6 +14,9 @@ using RegKey = std::uintptr_t;
 inline constexpr RegKey hkeyClassesRoot = 0x80000000u;
 inline constexpr RegKey hkeyCurrentUser = 0x80000001u;
 inline constexpr RegKey hkeyLocalMachine = 0x80000002u;
+// The simulated machine has neither of these hives: opening a key below them fails.
+inline constexpr RegKey hkeyUsers = 0x80000003u;
+inline constexpr RegKey hkeyCurrentConfig = 0x80000005u;
 
 enum RegType : std::uint32_t {
   regNone = 0,

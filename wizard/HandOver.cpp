@@ -7,6 +7,7 @@
 namespace corvane {
 
 void TFormSetup::RunInstallation() {
+  if (!removableDrivePath_ && !prerequisites_.CheckPrerequisites()) return;
   TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, settings_.product,
                                expander_, systemFolders_, progressLines_, questions_};
   context.removableDrivePath = removableDrivePath_;

@@ -32,6 +32,7 @@
 #include "wizard/FormQuestions.h"
 #include "wizard/Gradient.h"
 #include "wizard/LicenseScreen.h"
+#include "wizard/PrerequisitePage.h"
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
 #include "wizard/SetupControls.h"
@@ -70,7 +71,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // Set once by silent mode: no background window, no completion screen.
   void MarkSilent() { silent_ = true; }
   bool RefusedBySupportDll() const { return refusedBySupportDll_; }
-  // Hands over to the installation driver, then to the completion or the aborted screen.
+  // Hands over to the installation driver, then to the completion or the aborted screen. A
+  // missing prerequisite stops it first; its page starts it again.
   void RunInstallation();
 
   // A flow button pressed on the screen shown now: the next screen as the flow table has it.
@@ -115,6 +117,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // The backdrop behind the wizard: only in wizard mode with the header's background flag.
   const TFormBackground* Background() const { return background_ ? &*background_ : nullptr; }
   bool ReadmePresent() const { return readmePresent_; }
+  const TPrerequisitePage& Prerequisites() const { return prerequisites_; }
 
   // Arial 10 point, margins of an inch.
   TTextPrinter TextPrinter;
@@ -197,6 +200,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   bool started_ = false;
   bool refusedBySupportDll_ = false;
   int exitCode_ = 0;
+
+  TPrerequisitePage prerequisites_{{*this, *this, header_.messages, package_, sections_.prerequisites, expander_,
+                                    tempFolder_, silent_, [this] { RunInstallation(); }}};
 };
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/Errors.h"
+#include "platform/Registry.h"
 #include "platform/host/CaseFold.h"
 
 namespace corvane::platform::host {
@@ -112,7 +113,72 @@ std::vector<PrinterConfig> ParsePrinters(const IniFile& ini) {
   return printers;
 }
 
+constexpr const char* kProgramPrefix = "program ";
+
+std::uintptr_t ParseRootKey(const std::string& section, const std::string& text) {
+  const std::string root = text.substr(0, text.find('\\'));
+  for (auto [name, key] : {std::pair{"HKEY_LOCAL_MACHINE", hkeyLocalMachine}, std::pair{"HKEY_CURRENT_USER", hkeyCurrentUser},
+                           std::pair{"HKEY_CLASSES_ROOT", hkeyClassesRoot}})
+    if (EqualsIgnoringCase(root, name)) return key;
+  Invalid(section, "registry", text, "a key below HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_CLASSES_ROOT");
+}
+
+// KEY|NAME|dword:N or KEY|NAME|"text".
+ProgramConfig::RegistryValue ParseRegistryValue(const std::string& section, const std::string& text) {
+  const std::size_t first = text.find('|');
+  const std::size_t second = first == std::string::npos ? first : text.find('|', first + 1);
+  if (second == std::string::npos) Invalid(section, "registry", text, "KEY|NAME|dword:N or KEY|NAME|\"text\"");
+  ProgramConfig::RegistryValue value;
+  value.root = ParseRootKey(section, text);
+  const std::size_t keyStart = text.find('\\');
+  value.key = keyStart < first ? text.substr(keyStart + 1, first - keyStart - 1) : "";
+  value.name = text.substr(first + 1, second - first - 1);
+  const std::string data = text.substr(second + 1);
+  std::uint32_t number = 0;
+  if (data.rfind("dword:", 0) == 0) {
+    const auto [end, error] = std::from_chars(data.data() + 6, data.data() + data.size(), number);
+    if (error != std::errc() || end != data.data() + data.size() || data.size() == 6)
+      Invalid(section, "registry", text, "a decimal number after dword:");
+    value.type = regDword;
+    value.data.assign(reinterpret_cast<const char*>(&number), sizeof number);  // little-endian, as stored
+  } else if (data.size() >= 2 && data.front() == '"' && data.back() == '"') {
+    value.type = regSz;
+    value.data = data.substr(1, data.size() - 2) + '\0';
+  } else {
+    Invalid(section, "registry", text, "dword:N or \"text\" as the data");
+  }
+  return value;
+}
+
+std::vector<ProgramConfig> ParsePrograms(const IniFile& ini) {
+  std::vector<ProgramConfig> programs;
+  for (const std::string& section : ini.SectionNames()) {
+    if (section.size() <= std::string(kProgramPrefix).size() ||
+        !EqualsIgnoringCase(section.substr(0, std::string(kProgramPrefix).size()), kProgramPrefix))
+      continue;
+    ProgramConfig program;
+    program.name = section.substr(std::string(kProgramPrefix).size());
+    program.starts = ParseFlag(ini, section, "starts", program.starts);
+    program.exitCode = ParseNumber(ini, section, "exit_code", program.exitCode);
+    program.runs = ParseNumber(ini, section, "runs", program.runs);
+    for (const auto& [key, value] : ini.Entries(section)) {
+      if (EqualsIgnoringCase(key, "registry")) program.registry.push_back(ParseRegistryValue(section, value));
+      if (EqualsIgnoringCase(key, "file")) program.files.push_back(value);
+    }
+    programs.push_back(std::move(program));
+  }
+  return programs;
+}
+
 }  // namespace
+
+const ProgramConfig* MachineConfig::FindProgram(const std::string& fileName) const {
+  for (const ProgramConfig& program : programs)
+    if (EqualsIgnoringCase(program.name, fileName)) return &program;
+  return nullptr;
+}
+
+std::string ProgramSection(const std::string& name) { return kProgramPrefix + name; }
 
 std::uint32_t MachineConfig::MajorVersion() const {
   std::uint32_t major = 0;
@@ -143,6 +209,7 @@ MachineConfig ParseMachineConfig(const IniFile& ini) {
   config.screen.height = ParseNumber(ini, "screen", "height", config.screen.height);
   config.screen.bits = ParseNumber(ini, "screen", "bits", config.screen.bits);
   config.inUse = ini.Lines("in-use");
+  config.programs = ParsePrograms(ini);
   return config;
 }
 

@@ -49,6 +49,24 @@ struct ScreenConfig {
   int bits = 32;
 };
 
+// What a program does when the machine "runs" it (a prerequisite's installer): it leaves registry
+// values and files when it ends, `runs` milliseconds of the headless clock after its start.
+struct ProgramConfig {
+  struct RegistryValue {
+    std::uintptr_t root = 0;  // a predefined key of platform/Registry.h
+    std::string key;
+    std::string name;
+    std::uint32_t type = 0;  // REG_SZ or REG_DWORD
+    std::string data;        // the bytes as stored
+  };
+  std::string name;  // the program's file name, whatever its case
+  bool starts = true;
+  std::uint32_t exitCode = 0;
+  std::uint64_t runs = 0;
+  std::vector<RegistryValue> registry;
+  std::vector<std::string> files;
+};
+
 struct MachineConfig {
   std::string version = "10.0";
   bool nt = true;
@@ -63,6 +81,10 @@ struct MachineConfig {
   std::vector<PrinterConfig> printers;  // the first is the default
   ScreenConfig screen;
   std::vector<std::string> inUse;  // Windows paths
+  std::vector<ProgramConfig> programs;
+
+  // The program of that file name; nothing when machine.ini says nothing of it.
+  const ProgramConfig* FindProgram(const std::string& fileName) const;
 
   std::uint32_t MajorVersion() const;
   // The drive of that upper-case letter may change; Z: only when its section says writable=1.
@@ -75,6 +97,9 @@ MachineConfig ParseMachineConfig(const IniFile& ini);
 
 // GetDriveType's value for a drive of the machine (or none: 1, no root directory).
 std::uint32_t DriveTypeCode(const DriveConfig* drive);
+
+// The section that describes a program, "program setup.exe".
+std::string ProgramSection(const std::string& name);
 
 // The section that describes a drive, "drive C".
 std::string DriveSection(char letter);

@@ -92,6 +92,10 @@ TEST_F(MachineTest, ValuesThatCannotBeUnderstoodNameTheirKey) {
       {"[drive D]\ntype=floppy\n", "type"},
       {"[drive D]\nfree=lots\n", "free"},
       {"[screen]\nwidth=wide\n", "width"},
+      {"[program a.exe]\nruns=long\n", "runs"},
+      {"[program a.exe]\nregistry=HKLM\\Software\\A|v|dword:1\n", "registry"},
+      {"[program a.exe]\nregistry=HKEY_CURRENT_USER\\Software\\A|v|yes\n", "registry"},
+      {"[program a.exe]\nregistry=HKEY_CURRENT_USER\\Software\\A\n", "registry"},
   };
   for (const auto& [ini, key] : cases) {
     UseMachine(folder_);
