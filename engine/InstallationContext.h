@@ -1,6 +1,6 @@
 #pragma once
-// The state one regular installation shares between its steps: what the package and the startup
-// give it, and the run lists that live from the preparation to the end of the run. The driver
+// The state one installation shares between its steps: what the package and the startup give it,
+// and the run lists that live from the preparation to the end of the run. The driver
 // creates it; the steps (file copy, shortcuts, registry, file types, servers, log) read and
 // extend it.
 
@@ -22,6 +22,12 @@
 
 namespace corvane {
 
+// A copy onto a removable drive instead of a regular installation.
+struct TRemovableDriveTarget {
+  std::string folder;  // the drive's root and the chosen folder, without a trailing backslash
+  std::uint8_t markerRule = 0;  // RemovableDrive.sys: 0 never, 1 unless the drive is removable, 2 always
+};
+
 struct TInstallationContext {
   // What the run works from.
   TPackageStream& package;
@@ -33,6 +39,8 @@ struct TInstallationContext {
   const TSystemFolders& systemFolders;
   TProgressDisplay& progress;
   TUserQuestions& questions;  // the error question and the fatal-error box
+  // Set: the selected files go into its folder, and nothing else of an installation happens.
+  std::optional<TRemovableDriveTarget> removableDrive{};
 
   // Run state.
   std::vector<TCopyData> copyList{};  // ordered by file index, the uninstaller item first

@@ -2,6 +2,7 @@
 // completion or the aborted screen.
 
 #include "engine/InstallationDriver.h"
+#include "engine/RemovableDrive.h"
 #include "wizard/SetupMain.h"
 
 namespace corvane {
@@ -9,6 +10,8 @@ namespace corvane {
 void TFormSetup::RunInstallation() {
   TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, settings_.product,
                                expander_, systemFolders_, progressLines_, questions_};
+  if (removableDrivePath_)
+    context.removableDrive = TRemovableDriveTarget{header_.removableDriveFolder, header_.driveMarkerRule};
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
   installing_ = true;
@@ -26,7 +29,9 @@ void TFormSetup::RunInstallation() {
 }
 
 void TFormSetup::FinishInstallation() {
-  if (supportDll_.HasFinishDeployment()) supportDll_.FinishDeployment(logPath_);
+  // After a copy onto a removable drive the support DLL hears of the marker's place, written or not.
+  if (supportDll_.HasFinishDeployment())
+    supportDll_.FinishDeployment(removableDrivePath_ ? MarkerFilePath(header_.removableDriveFolder) : logPath_);
   if (silent_) return;
   const TCompletionOutcome outcome = DecideCompletion(sections_.finishOptions.flags, errorsOccurred_);
   completion_.Show(outcome, settings_.product.productName + " " + settings_.product.version);

@@ -64,6 +64,10 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // Set once by silent mode: no background window, no completion screen.
   void MarkSilent() { silent_ = true; }
   bool RefusedBySupportDll() const { return refusedBySupportDll_; }
+  // The drive screen's choice: the installation copies the files into `folder` (a drive's root and
+  // a folder on it, without a trailing backslash) instead of installing the product; the
+  // components' folders are expanded again into it.
+  void ChooseRemovableDriveFolder(const std::string& folder);
   // Hands over to the installation driver, then to the completion or the aborted screen.
   void RunInstallation();
 
@@ -143,7 +147,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TSystemFolders systemFolders_;
   TSystemFolderList systemFolderList_;
   TSpecialFolders specialFolders_;
-  bool removableDrivePath_ = false;
+  bool removableDrivePath_ = false;  // the folder is header_.removableDriveFolder
   TPlaceholderExpander expander_;
   TPackageSections sections_;
 

@@ -123,6 +123,17 @@ MachineConfig ParseMachineConfig(const IniFile& ini) {
   return config;
 }
 
+std::uint32_t DriveTypeValue(DriveType type) {
+  switch (type) {
+    case DriveType::Removable: return 2;
+    case DriveType::Fixed: return 3;
+    case DriveType::Remote: return 4;
+    case DriveType::CdRom: return 5;
+    case DriveType::None: break;
+  }
+  return 1;  // no root directory
+}
+
 std::string DriveSection(char letter) { return std::string("drive ") + letter; }
 
 bool MachineConfig::DriveWritable(char letter) const {

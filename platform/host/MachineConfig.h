@@ -12,6 +12,8 @@
 namespace corvane::platform::host {
 
 enum class DriveType { Fixed, Removable, Remote, CdRom, None };
+// GetDriveType's value for a drive of that type.
+std::uint32_t DriveTypeValue(DriveType type);
 
 // The drive that is the Linux root, as under Wine. Write-protected unless machine.ini opens it,
 // so that nothing outside the machine folder changes.

@@ -14,18 +14,6 @@ using namespace host;
 
 namespace {
 
-// GetDriveType's values.
-std::uint32_t DriveTypeCode(DriveType type) {
-  switch (type) {
-    case DriveType::Removable: return 2;
-    case DriveType::Fixed: return 3;
-    case DriveType::Remote: return 4;
-    case DriveType::CdRom: return 5;
-    case DriveType::None: break;
-  }
-  return 1;  // no root directory
-}
-
 void DescribeLocation(const Machine& machine, const WindowsPath& path, LinkTarget& target) {
   if (!path.drive) {
     target.networkShare = path.uncRoot;
@@ -34,7 +22,7 @@ void DescribeLocation(const Machine& machine, const WindowsPath& path, LinkTarge
   }
   target.localPath = path.Text();
   const auto drive = machine.Config().drives.find(path.drive);
-  target.driveType = DriveTypeCode(drive == machine.Config().drives.end() ? DriveType::None : drive->second.type);
+  target.driveType = DriveTypeValue(drive == machine.Config().drives.end() ? DriveType::None : drive->second.type);
   if (drive != machine.Config().drives.end()) target.volumeLabel = drive->second.label;
 }
 

@@ -1,0 +1,9 @@
+#include "platform/DriveType.h"
+
+#include <windows.h>
+
+namespace corvane::platform {
+
+std::uint32_t DriveTypeOf(const std::string& root) { return GetDriveTypeA(root.c_str()); }
+
+}  // namespace corvane::platform
