@@ -4,7 +4,10 @@ file follows the drive's type, and nothing of a regular installation is register
 screen does not hand over yet; removable-drive-run does what its Proceed leaves to the runtime."""
 
 import shutil
+import subprocess
 from pathlib import Path
+
+import winesession
 
 from freshprefix import FreshPrefixTestCase
 from hostrun import pack
@@ -12,8 +15,9 @@ from wineharness import BUILD, TIMEOUT, windows_path
 
 RUN_EXE = BUILD / "bin" / "removable-drive-run.exe"
 DRIVES_KEY = "HKLM\\Software\\Wine\\Drives"
-# Wine's drive types: a floppy is what GetDriveType reports as removable, hd as fixed.
-DRIVE_TYPES = {"r": "floppy", "s": "hd"}
+# Wine's drive types, and whether the marker file belongs on such a drive: a floppy is what
+# GetDriveType reports as removable, hd as fixed, network as remote.
+DRIVE_TYPES = {"r": ("floppy", False), "s": ("hd", True), "t": ("network", True)}
 MARKER_TEXT = ("The existence of this file forces portable applications installed by Corvane in this folder to "
                "treat the drive as removable, even if it isn't.")
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Portable Demo"
@@ -23,7 +27,8 @@ class RemovableDriveTest(FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.drives = {letter: cls.map_drive(letter, kind) for letter, kind in DRIVE_TYPES.items()}
+        cls.drives = {letter: cls.map_drive(letter, kind) for letter, (kind, _) in DRIVE_TYPES.items()}
+        cls.restart_wine()
         source = cls.session.folder / "portable"
         (source / "docs").mkdir(parents=True, exist_ok=True)
         (source / "Demo.exe").write_bytes(b"demo program")
@@ -52,6 +57,16 @@ class RemovableDriveTest(FreshPrefixTestCase):
         cls.reg("add", DRIVES_KEY, "/v", letter + ":", "/d", kind, "/f")
         return folder
 
+    @classmethod
+    def restart_wine(cls):
+        """Wine's mount manager reads the drives' types when it starts: the prefix's programs and
+        services end, and a new server brings them up again."""
+        env, log = cls.session.env(), cls.session.folder / "session.log"
+        subprocess.run(["wineserver", "-k"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+        winesession.run_logged(["wineserver", "-p"], env, log)
+        winesession.run_logged(["wineboot"], env, log)
+
     def run_onto(self, folder: str) -> int:
         """The installation into FOLDER, from a copy of the program in the prefix's temporary
         folder: the runtime deletes its own executable when it ends."""
@@ -64,15 +79,15 @@ class RemovableDriveTest(FreshPrefixTestCase):
         root = self.drives[letter]
         return {path.relative_to(root).as_posix(): path.read_bytes() for path in root.rglob("*") if path.is_file()}
 
-    def test_a_removable_drive_gets_the_files_alone(self):
-        self.assertEqual(self.run_onto("R:\\Demo"), 0)
-        self.assertEqual(self.files_on("r"), {"Demo/Demo.exe": b"demo program", "Demo/Docs/Readme.txt": b"read me"})
+    def test_the_files_alone_reach_the_drive_and_the_marker_follows_its_type(self):
+        for letter, (kind, marker) in DRIVE_TYPES.items():
+            with self.subTest(kind):
+                self.assertEqual(self.run_onto(letter.upper() + ":\\Demo"), 0)
+                expected = {"Demo/Demo.exe": b"demo program", "Demo/Docs/Readme.txt": b"read me"}
+                if marker:
+                    expected["Demo/RemovableDrive.sys"] = MARKER_TEXT.encode()
+                self.assertEqual(self.files_on(letter), expected)
         self.assertIsNone(self.key("HKCU\\Software\\Portable Demo"))
         self.assertIsNone(self.key(UNINSTALL_KEY))
         program_files = self.machine_folders().program_files
         self.assertFalse(self.path(program_files + "\\Portable Demo").exists())
-
-    def test_a_fixed_drive_gets_the_marker_file(self):
-        self.assertEqual(self.run_onto("S:\\Demo"), 0)
-        self.assertEqual(self.files_on("s"), {"Demo/Demo.exe": b"demo program", "Demo/Docs/Readme.txt": b"read me",
-                                              "Demo/RemovableDrive.sys": MARKER_TEXT.encode()})
