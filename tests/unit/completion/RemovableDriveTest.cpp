@@ -189,6 +189,26 @@ TEST_F(RemovableDriveTest, AnExistingMarkerIsKeptAndAChoiceWithoutFilesStillGets
   EXPECT_EQ(form_->ExitCode(), 0);
 }
 
+// A folder that refuses new files: the marker's failure ends the run with the fatal-error box.
+TEST_F(RemovableDriveTest, AMarkerThatCannotBeWrittenEndsInTheAbortedScreen) {
+  PackageSpec spec = PortablePackage(2);
+  spec.components[0].selected = false;
+  fs::create_directories(InMachine("drive_f/Locked"));
+  ASSERT_EQ(chmod(InMachine("drive_f/Locked").c_str(), 0555), 0);
+
+  TFormSetup& form = ChooseDrive(spec, "F:\\Locked");
+  form.RunInstallation();
+
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0]["buttons"], "ok");
+  EXPECT_EQ(Dialogs()[0]["icon"], "error");
+  EXPECT_TRUE(Dialogs()[0]["text"].get<std::string>().starts_with("An error occurred while installing Demo 1.0.\r\r"))
+      << Dialogs()[0]["text"];
+  EXPECT_TRUE(Files("f").empty());
+  EXPECT_EQ(form.ExitCode(), 2);
+  EXPECT_FALSE(form.Installing());
+}
+
 TEST_F(RemovableDriveTest, ExistingFilesFollowTheirOverwriteRules) {
   // Demo.exe may always be replaced, even read-only; Readme.txt never.
   WriteText(InMachine("drive_e/Demo/Demo.exe"), "old program");
