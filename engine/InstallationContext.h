@@ -22,12 +22,6 @@
 
 namespace corvane {
 
-// A copy onto a removable drive instead of a regular installation.
-struct TRemovableDriveTarget {
-  std::string folder;  // the drive's root and the chosen folder, without a trailing backslash
-  std::uint8_t markerRule = 0;  // RemovableDrive.sys: 0 never, 1 unless the drive is removable, 2 always
-};
-
 struct TInstallationContext {
   // What the run works from.
   TPackageStream& package;
@@ -39,8 +33,10 @@ struct TInstallationContext {
   const TSystemFolders& systemFolders;
   TProgressDisplay& progress;
   TUserQuestions& questions;  // the error question and the fatal-error box
-  // Set: the selected files go into its folder, and nothing else of an installation happens.
-  std::optional<TRemovableDriveTarget> removableDrive{};
+  // The drive screen's choice: the run copies the files into this folder (the drive's root and
+  // the folder on it, without a trailing backslash) instead of installing.
+  bool removableDrivePath = false;
+  std::string removableDriveFolder{};
 
   // Run state.
   std::vector<TCopyData> copyList{};  // ordered by file index, the uninstaller item first
@@ -57,6 +53,9 @@ struct TInstallationContext {
   TInstallLog log{};
   TProgressLine* fileGauge = nullptr;  // the file phase's line, advanced by bytes
   bool errorsOccurred = false;
+  // RemovableDrive.sys beside the files copied onto a removable drive: 0 never, 1 unless the
+  // drive is removable, 2 always.
+  std::uint8_t driveMarkerRule = 0;
 
   // The restart bit of the finish options: a file is replaced at the next start.
   void RequireRestart() { sections.finishOptions.flags |= ffRestartRequired; }

@@ -226,7 +226,7 @@ TInstallationOutcome RunInstallation(TInstallationContext& context, const TSpeci
                                      const std::string& previousLogPath) {
   try {
     try {
-      if (context.removableDrive)
+      if (context.removableDrivePath)
         InstallToRemovableDrive(context);
       else
         RunRegularInstallation(context, specialFolders, previousLogPath);

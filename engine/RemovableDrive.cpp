@@ -9,7 +9,7 @@
 #include "folders/Paths.h"
 #include "package/FolderContents.h"
 #include "package/RequiredSize.h"
-#include "platform/DriveType.h"
+#include "platform/Drives.h"
 #include "platform/Files.h"
 
 namespace corvane {
@@ -37,11 +37,11 @@ void CopyFiles(TInstallationContext& context) {
   }
 }
 
-bool MarkerWanted(const TRemovableDriveTarget& target) {
-  if (target.markerRule == 2) return true;
-  if (target.markerRule != 1) return false;
-  const std::string root = AddTrailingBackslash(ExtractFileDrive(target.folder));
-  return platform::DriveTypeOf(root) != platform::driveRemovable;
+bool MarkerWanted(const TInstallationContext& context) {
+  if (context.driveMarkerRule == 2) return true;
+  if (context.driveMarkerRule != 1) return false;
+  const std::string root = AddTrailingBackslash(ExtractFileDrive(context.removableDriveFolder));
+  return platform::DriveTypeOf(root) != platform::dtRemovable;
 }
 
 void WriteText(const std::string& path, std::string_view text) {
@@ -74,10 +74,9 @@ void WriteMarkerFile(const TInstallationContext& context, const std::string& fol
 std::string MarkerFilePath(const std::string& folder) { return folder + "\\RemovableDrive.sys"; }
 
 void InstallToRemovableDrive(TInstallationContext& context) {
-  const TRemovableDriveTarget& target = *context.removableDrive;
   context.copyList = DecodeSelectedComponents(context.sections).copyList;
   if (!context.copyList.empty()) CopyFiles(context);
-  if (MarkerWanted(target)) WriteMarkerFile(context, target.folder);
+  if (MarkerWanted(context)) WriteMarkerFile(context, context.removableDriveFolder);
 }
 
 }  // namespace corvane

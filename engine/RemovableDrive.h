@@ -12,7 +12,7 @@ namespace corvane {
 // The marker file that makes portable applications in `folder` treat its drive as removable.
 std::string MarkerFilePath(const std::string& folder);
 
-// Copies the files into context.removableDrive's folder under the progress line, asking the error
+// Copies the files into context.removableDriveFolder under the progress line, asking the error
 // question for each file that fails, then writes the marker file where its rule asks for it. An
 // existing marker is never rewritten. Raises EAbortInstallation when the user stops, and the
 // error when the marker cannot be written; files copied until then stay.

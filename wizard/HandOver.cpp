@@ -10,10 +10,11 @@ namespace corvane {
 void TFormSetup::RunInstallation() {
   TInstallationContext context{package_,  sections_,      *supportFiles_, header_.messages, settings_.product,
                                expander_, systemFolders_, progressLines_, questions_};
-  if (removableDrivePath_)
-    context.removableDrive = TRemovableDriveTarget{header_.removableDriveFolder, header_.driveMarkerRule};
+  context.removableDrivePath = removableDrivePath_;
+  context.removableDriveFolder = header_.removableDriveFolder;
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
+  context.driveMarkerRule = header_.driveMarkerRule;
   installing_ = true;
   const TInstallationOutcome outcome = corvane::RunInstallation(context, specialFolders_, logPath_);
   installing_ = false;

@@ -147,7 +147,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TSystemFolders systemFolders_;
   TSystemFolderList systemFolderList_;
   TSpecialFolders specialFolders_;
-  bool removableDrivePath_ = false;  // the folder is header_.removableDriveFolder
+  bool removableDrivePath_ = false;  // with header_.removableDriveFolder, the target of that installation
   TPlaceholderExpander expander_;
   TPackageSections sections_;
 

@@ -123,15 +123,15 @@ MachineConfig ParseMachineConfig(const IniFile& ini) {
   return config;
 }
 
-std::uint32_t DriveTypeValue(DriveType type) {
-  switch (type) {
+std::uint32_t DriveTypeCode(const DriveConfig* drive) {
+  switch (drive ? drive->type : DriveType::None) {
     case DriveType::Removable: return 2;
     case DriveType::Fixed: return 3;
     case DriveType::Remote: return 4;
     case DriveType::CdRom: return 5;
     case DriveType::None: break;
   }
-  return 1;  // no root directory
+  return 1;
 }
 
 std::string DriveSection(char letter) { return std::string("drive ") + letter; }

@@ -12,8 +12,6 @@
 namespace corvane::platform::host {
 
 enum class DriveType { Fixed, Removable, Remote, CdRom, None };
-// GetDriveType's value for a drive of that type.
-std::uint32_t DriveTypeValue(DriveType type);
 
 // The drive that is the Linux root, as under Wine. Write-protected unless machine.ini opens it,
 // so that nothing outside the machine folder changes.
@@ -58,6 +56,9 @@ struct MachineConfig {
 // Reads the settings; keys that are missing take their defaults. A value that cannot be
 // understood raises Exception naming the section and key.
 MachineConfig ParseMachineConfig(const IniFile& ini);
+
+// GetDriveType's value for a drive of the machine (or none: 1, no root directory).
+std::uint32_t DriveTypeCode(const DriveConfig* drive);
 
 // The section that describes a drive, "drive C".
 std::string DriveSection(char letter);

@@ -22,7 +22,7 @@ void DescribeLocation(const Machine& machine, const WindowsPath& path, LinkTarge
   }
   target.localPath = path.Text();
   const auto drive = machine.Config().drives.find(path.drive);
-  target.driveType = DriveTypeValue(drive == machine.Config().drives.end() ? DriveType::None : drive->second.type);
+  target.driveType = DriveTypeCode(drive == machine.Config().drives.end() ? nullptr : &drive->second);
   if (drive != machine.Config().drives.end()) target.volumeLabel = drive->second.label;
 }
 

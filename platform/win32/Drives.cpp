@@ -1,4 +1,4 @@
-#include "platform/DriveType.h"
+#include "platform/Drives.h"
 
 #include <windows.h>
 
