@@ -122,14 +122,18 @@ class RemovableDriveTest : public CompletionTest {
 };
 
 TEST_F(RemovableDriveTest, OnlyTheSelectedFilesReachTheDriveAndNothingElseChanges) {
-  TFormSetup& form = ChooseDrive(PortablePackage(1), "E:\\Demo");
+  PackageSpec spec = PortablePackage(1);
+  // The readme is a support file, copied from its extracted copy.
+  spec.support.readme = PackagedFile{"Notes.txt", std::string_view("notes"), kPackagedTime, std::nullopt};
+  spec.components[0].folders[0].files.push_back({"Notes.txt"});
+  TFormSetup& form = ChooseDrive(spec, "E:\\Demo");
   const auto driveC = Files("c"), driveF = Files("f");
   const std::string registry = Registry();
 
   form.RunInstallation();
 
-  const std::map<std::string, std::string> expected = {{"Demo/Demo.exe", "demo program"},
-                                                       {"Demo/Docs/Readme.txt", "read me"}};
+  const std::map<std::string, std::string> expected = {
+      {"Demo/Demo.exe", "demo program"}, {"Demo/Docs/Readme.txt", "read me"}, {"Demo/Notes.txt", "notes"}};
   EXPECT_EQ(Files("e"), expected) << "no marker on a removable drive, no shortcut, no log, no uninstaller";
   EXPECT_EQ(Files("c"), driveC);
   EXPECT_EQ(Files("f"), driveF);
