@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ErrorReport.h"
+
 #include "platform/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -19,18 +21,19 @@ bool IsSilentRequested(const std::vector<std::string>& arguments) {
   return arguments.size() >= 3 && platform::AnsiLowerCase(arguments[2]) == "/silent";
 }
 
-bool CheckPackageArgument(const std::vector<std::string>& arguments) {
+std::optional<int> RefuseCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) {
     ShowArgumentError(
         "This executable is part of an installation program and serves no purpose on its own.\r"
         "It will be automatically deleted the next time you start your computer.");
-    return false;
+    return 0;
   }
   if (!platform::FileExists(arguments[1])) {
+    // A first stage or a script that started the runtime must not take this for a success.
     ShowArgumentError("Unable to open file " + arguments[1]);
-    return false;
+    return kExitCodeError;
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's command line: argument 1 the package, argument 2 optionally "/silent".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@ namespace corvane {
 // True when argument 2 asks for an installation without the wizard.
 bool IsSilentRequested(const std::vector<std::string>& arguments);
 
-// Shows the box for a command line the runtime cannot work with and returns false; true when the
-// package argument names an existing file.
-bool CheckPackageArgument(const std::vector<std::string>& arguments);
+// For a command line the runtime cannot work with, shows its box and gives the exit code to end
+// with: 0 without arguments (the runtime explains itself), 1 for a package that does not exist.
+// Nothing when the package argument names an existing file.
+std::optional<int> RefuseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace corvane

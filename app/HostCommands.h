@@ -1,6 +1,7 @@
 #pragma once
-// Commands of the host build that stand in for what Windows does by itself: "--reboot" carries
-// out the pending renames and deletions of the simulated machine, as its next start would.
+// Commands of the host build that a run of a package never takes: "--help" and "--version" for a
+// user at a terminal, and "--reboot", which stands in for what Windows does by itself at a start:
+// it carries out the pending renames and deletions of the simulated machine.
 
 #include <optional>
 

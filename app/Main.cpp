@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 #endif
   platform::ComApartment com;
   const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
-  if (!CheckPackageArgument(arguments)) return 0;
+  if (const std::optional<int> exitCode = RefuseCommandLine(arguments)) return *exitCode;
 
   TFormSetup form(arguments);
   forms::Application().SetMainForm(&form);

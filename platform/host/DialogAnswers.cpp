@@ -82,8 +82,10 @@ class TUnansweredBoxes {
     repeats_ = box == lastBox_ ? repeats_ + 1 : 1;
     lastBox_ = box;
     if (repeats_ > kMostUnansweredRepeats) {
-      std::cerr << "corvane: nobody answers the box \"" << AnsiToUtf8(question.caption) << "\", which came back "
-                << kMostUnansweredRepeats << " times; ending the program\n";
+      std::string text = AnsiToUtf8(question.text);
+      std::replace(text.begin(), text.end(), '\r', ' ');
+      std::cerr << "corvane: nobody answers the box \"" << AnsiToUtf8(question.caption) << "\" (" << text
+                << "), which came back " << kMostUnansweredRepeats << " times; ending the program\n";
       std::exit(kExitGivenUp);
     }
     return question.DefaultAnswer();

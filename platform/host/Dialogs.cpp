@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <iostream>
 #include <map>
 
 #include "platform/host/DialogAnswers.h"
@@ -46,6 +47,16 @@ std::size_t DefaultButtonOf(std::uint32_t type, std::size_t buttonCount) {
   return index < buttonCount ? index : 0;
 }
 
+// The terminal sees every error box as one line, so a script learns why a run ended without
+// reading dialogs.log.
+void ReportErrorBox(const MessageBoxQuestion& question, const std::string& answer) {
+  std::string text = AnsiToUtf8(question.text);
+  for (char& c : text) if (c == '\r' || c == '\n') c = ' ';
+  std::cerr << "corvane: " << AnsiToUtf8(question.caption) << ": " << text;
+  if (question.buttons.size() > 1) std::cerr << " [" << answer << "]";
+  std::cerr << "\n";
+}
+
 int ResultOf(const std::string& answer) {
   static const std::map<std::string, int> results = {{"ok", idOk}, {"cancel", idCancel}, {"yes", idYes}, {"no", idNo}};
   return results.at(answer);
@@ -64,6 +75,7 @@ int ShowMessageBox(WindowHandle, const std::string& text, const char* caption, s
                                                    {"buttons", set.name},
                                                    {"icon", IconOf(type)},
                                                    {"answer", answer}});
+  if ((type & kIconMask) == mbIconError) ReportErrorBox(question, answer);
   return ResultOf(answer);
 }
 

@@ -179,7 +179,8 @@ class FaultTableTest(unittest.TestCase):
         machine = Machine(self.scratch / "unattended")
         result = machine.run(str(package), "/silent")
         self.assertEqual(result.returncode, 1)
-        self.assertIn("nobody answers the box", result.stderr)
+        self.assertIn(f"nobody answers the box \"{CAPTION}\" (Please insert volume {MISSING_VOLUME} of the setup package",
+                      result.stderr)
         prompt = box(CAPTION, f"Please insert volume {MISSING_VOLUME} of the setup package and click OK.", icon="none")
         self.assertEqual([{key: value for key, value in shown.items() if key != "answer"}
                           for shown in machine.dialogs()], [prompt] * 100)

@@ -17,13 +17,23 @@ class CommandLineTest(HostTestCase):
         self.assertEqual(self.machine.dialogs(), [
             {"caption": "Brindle Corvane", "text": NO_PURPOSE, "buttons": "ok", "icon": "error", "answer": "ok"}])
 
-    def test_missing_package_names_the_argument(self):
+    def test_missing_package_names_the_argument_and_fails(self):
         missing = self.scratch / "Missing.exe"
         result = self.machine.run(str(missing))
-        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.returncode, 1)
         expected = "Unable to open file Z:" + str(missing).replace("/", "\\")
         self.assertEqual([(d["caption"], d["text"], d["icon"]) for d in self.machine.dialogs()],
                          [("Brindle Corvane", expected, "error")])
+        self.assertEqual(result.stderr, f"corvane: Brindle Corvane: {expected}\n")
+
+    def test_help_and_version_speak_on_stdout_and_leave_no_machine(self):
+        for option, start in [("--help", "Usage: corvane-setup PACKAGE [/silent]"), ("-h", "Usage:"),
+                              ("--version", "corvane-setup ")]:
+            with self.subTest(option):
+                result = self.machine.run(option)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertTrue(result.stdout.startswith(start), result.stdout)
+                self.assertFalse(self.machine.root.exists())
 
 
 class NotARegularFileTest(HostTestCase):

@@ -191,9 +191,11 @@ class WizardAbortedTest(HostTestCase):
         (self.machine.root / "drive_c").mkdir(parents=True)
         (self.machine.root / "drive_c" / "AbortedDemo").write_text("in the way")
         result = self.machine.run(str(package), answers=["key BtnInstall enter", "ok", "click BtnDone"])
-        self.assertEqual((result.returncode, result.stderr), (2, ""))
         [fatal] = self.machine.dialogs()
         self.assertEqual((fatal["buttons"], fatal["icon"]), ("ok", "error"))
+        # The error box is the one line on the terminal.
+        self.assertEqual((result.returncode, result.stderr),
+                         (2, f"corvane: {fatal['caption']}: {fatal['text'].replace(chr(13), ' ')}\n"))
         aborted = screens(self.machine)[-1]
         self.assertEqual(shown(aborted), ["ImageIconTop", "ImageIconBottom", "BtnDone", "LabelDone"])
         self.assertEqual((control(aborted, "LabelDone")["caption"], control(aborted, "BtnDone")["caption"]),

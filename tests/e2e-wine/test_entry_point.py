@@ -18,20 +18,20 @@ DEFAULT_MESSAGES = Path(__file__).resolve().parents[2] / "tools" / "pack" / "mes
 
 
 class CommandLineBoxTest(WineTestCase):
-    def assert_box_then_exit_0(self, arguments: list[str], text: str, screenshot: str):
+    def assert_box_then_exit(self, arguments: list[str], text: str, screenshot: str, exit_code: int):
         process = self.start_setup(*arguments)
         box = self.probe_found("msgbox")
         self.screenshot(screenshot)
         self.assertEqual((box["caption"], box["text"], box["buttons"]), (LAUNCHER_CAPTION, text, ["OK"]))
         self.probe_found("answer", "OK")
-        self.assertEqual(process.wait(TIMEOUT), 0)
+        self.assertEqual(process.wait(TIMEOUT), exit_code)
 
     def test_without_arguments_explains_itself(self):
-        self.assert_box_then_exit_0([], NO_PURPOSE, "no-arguments")
+        self.assert_box_then_exit([], NO_PURPOSE, "no-arguments", 0)
 
-    def test_missing_package_names_the_argument(self):
+    def test_missing_package_names_the_argument_and_fails(self):
         missing = "C:\\Missing Folder\\Product.exe"
-        self.assert_box_then_exit_0([missing], "Unable to open file " + missing, "missing-package")
+        self.assert_box_then_exit([missing], "Unable to open file " + missing, "missing-package", 1)
 
     def test_a_device_as_the_package_is_refused_and_ends_with_code_1(self):
         for device in ("NUL", "COM1"):

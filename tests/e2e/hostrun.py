@@ -13,22 +13,28 @@ from regedit4 import Registry, quoted
 BIN = Path(os.environ.get("CORVANE_BIN", Path(__file__).resolve().parents[2] / "build" / "host" / "bin"))
 
 
-def pack(manifest: dict, folder: Path, name: str = "Product.exe") -> Path:
+# The packages of the tests carry no programs of a win32 build unless a test names its folder, so that
+# they are the same whether or not the checkout holds one.
+NO_WIN32_BUILD = "none"
+
+
+def pack(manifest: dict, folder: Path, name: str = "Product.exe", win32_bin: Path | str = NO_WIN32_BUILD) -> Path:
     """Writes a package from a manifest dictionary with corvane-pack; returns its path."""
     manifest_path = folder / (name + ".json")
     manifest_path.write_text(json.dumps(manifest), encoding="utf-8")
-    return pack_file(manifest_path, folder / name)
+    return pack_file(manifest_path, folder / name, win32_bin)
 
 
-def pack_file(manifest_path: Path, output: Path) -> Path:
-    """Writes the package of a manifest file with corvane-pack; returns its path."""
-    _run_pack(manifest_path, output)
+def pack_file(manifest_path: Path, output: Path, win32_bin: Path | str = NO_WIN32_BUILD) -> Path:
+    """Writes the package of a manifest file with corvane-pack, with the programs of the win32 build in
+    the folder win32_bin; returns its path."""
+    _run_pack(manifest_path, output, "--win32-bin", str(win32_bin))
     return output
 
 
 def pack_layout(manifest_path: Path, output: Path) -> dict:
     """Writes the package as pack_file does; returns where its parts lie (corvane-pack --layout)."""
-    return json.loads(_run_pack(manifest_path, output, "--layout"))
+    return json.loads(_run_pack(manifest_path, output, "--win32-bin", NO_WIN32_BUILD, "--layout"))
 
 
 def _run_pack(manifest_path: Path, output: Path, *options: str) -> str:

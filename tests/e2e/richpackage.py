@@ -16,7 +16,7 @@ from datetime import datetime
 from pathlib import Path
 
 import typelibrary
-from hostrun import pack_file
+from hostrun import NO_WIN32_BUILD, pack_file
 
 EXPECTED_LOG = Path(__file__).resolve().parents[1] / "e2e-host" / "expected" / "rich-install.log"
 
@@ -177,15 +177,15 @@ class RichPackage:
         return sum(len(file.content) for file in self.installed_files())
 
 
-def write_rich_package(folder: Path) -> RichPackage:
-    """Writes the package and its sources into the folder."""
+def write_rich_package(folder: Path, win32_bin: Path | str = NO_WIN32_BUILD) -> RichPackage:
+    """Writes the package and its sources into the folder; win32_bin as for pack_file."""
     files = _files()
     (folder / "files").mkdir(parents=True, exist_ok=True)
     for file in files.values():
         (folder / "files" / file.name).write_bytes(file.content)
     manifest = folder / "rich.json"
     manifest.write_text(json.dumps(_manifest(files), indent=1), encoding="utf-8")
-    return RichPackage(pack_file(manifest, folder / "QuillNotesSetup.exe"), files)
+    return RichPackage(pack_file(manifest, folder / "QuillNotesSetup.exe", win32_bin), files)
 
 
 @dataclass(frozen=True)

@@ -17,8 +17,8 @@ BELOW = {
     "wizard": {"previous", "lifecycle", "engine", "folders", "package", "platform", "platform/forms"},
     "app": {"wizard", "previous", "lifecycle", "engine", "folders", "package", "platform", "platform/forms"},
 }
-# Folders of the tools and benchmarks, which may use every layer but no backend.
-USERS = ["tools", "bench"]
+# Folders of the tools, benchmarks and the launcher, which may use every layer but no backend.
+USERS = ["tools", "bench", "launcher"]
 BACKENDS = ("platform/host/", "platform/win32/", "platform/forms/host/", "platform/forms/win32/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

@@ -1,5 +1,6 @@
 #include "WindowInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -38,10 +39,19 @@ std::string ClassOf(HWND window) {
   return Utf8FromWide({name, static_cast<std::size_t>(length > 0 ? length : 0)});
 }
 
+// GetWindowText gives only the caption a window of another process was created with, not what
+// an edit holds since; WM_GETTEXT asks the window itself.
 std::string TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-  text.resize(length > 0 ? length : 0);
+  constexpr UINT kFlags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
+  constexpr UINT kTimeoutMs = 2000;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, kFlags, kTimeoutMs, &length)) return "";
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), kFlags, kTimeoutMs,
+                           &copied))
+    return "";
+  text.resize(std::min<std::size_t>(copied, length));
   return Utf8FromWide(text);
 }
 

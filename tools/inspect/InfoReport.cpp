@@ -26,6 +26,19 @@ std::string FontText(const TFontRecord& font, const CodePage& codePage) {
          ", style " + std::to_string(font.style) + ", charset " + std::to_string(font.charset);
 }
 
+std::string FirstStageText(const TFirstStage& stage, std::int32_t dataStart) {
+  switch (stage.kind) {
+    case TFirstStageKind::Launcher:
+      return "launcher (" + std::to_string(stage.runtimeOffset) + " bytes) and runtime (" +
+             std::to_string(stage.runtimeSize) + " bytes from byte " + std::to_string(stage.runtimeOffset) + ")";
+    case TFirstStageKind::Placeholder:
+      return "no program (\"" + std::string(kPlaceholderStageSignature) + "\" and zeros)";
+    case TFirstStageKind::Unknown:
+      break;
+  }
+  return "unknown (" + std::to_string(dataStart) + " bytes)";
+}
+
 std::string VolumeText(std::int32_t volumeSize) {
   return volumeSize > 0 ? std::to_string(volumeSize) + " bytes per volume" : std::to_string(volumeSize) + " (one file)";
 }
@@ -78,8 +91,10 @@ void PrintMessages(const TMessageTable& messages, const CodePage& codePage, std:
 
 }  // namespace
 
-void PrintInfo(const TPackageContents& contents, const CodePage& codePage, std::ostream& out) {
+void PrintInfo(const TFirstStage& firstStage, const TPackageContents& contents, const CodePage& codePage,
+               std::ostream& out) {
   const TPackageHeader& header = contents.header;
+  Field(out, "First stage", FirstStageText(firstStage, contents.dataStart));
   Field(out, "Data start", std::to_string(contents.dataStart));
   Field(out, "Volume size", VolumeText(contents.volumeSize));
   PrintRemovableDrive(header, codePage, out);

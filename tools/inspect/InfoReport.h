@@ -3,11 +3,13 @@
 
 #include <ostream>
 
+#include "package/FirstStage.h"
 #include "package/PackageContents.h"
 #include "tools/pack/CodePage.h"
 
 namespace corvane {
 
-void PrintInfo(const TPackageContents& contents, const CodePage& codePage, std::ostream& out);
+void PrintInfo(const TFirstStage& firstStage, const TPackageContents& contents, const CodePage& codePage,
+               std::ostream& out);
 
 }  // namespace corvane

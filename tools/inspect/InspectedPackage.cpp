@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "package/PackageErrors.h"
 #include "package/Volumes.h"
 #include "platform/NativePaths.h"
@@ -24,6 +26,12 @@ TPackageStream OpenInspectedPackage(const std::string& linuxPath) {
   });
   package.OpenPackage(WindowsPathOf(linuxPath));
   return package;
+}
+
+TFirstStage ReadFirstStageOf(TPackageStream& package) {
+  package.SeekPackage(0);
+  const auto fileSize = static_cast<std::uint64_t>(package.BytesLeftInFile());
+  return ReadFirstStage(package.ReadBytes(std::min<std::uint64_t>(fileSize, kFirstStageProbeSize)), fileSize);
 }
 
 std::string ProblemText(const std::exception& error) {

@@ -63,7 +63,10 @@ TReport ReportFor(const TInspectCommand& command) {
     case TInspectMode::Help:
       break;
   }
-  return printing(PrintInfo);
+  return [](TPackageStream& package, const TPackageContents& contents, const CodePage& codePage) {
+    PrintInfo(ReadFirstStageOf(package), contents, codePage, std::cout);
+    return std::size_t{0};
+  };
 }
 
 int Run(const TInspectCommand& command) {

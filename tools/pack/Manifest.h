@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "tools/pack/PackageSpec.h"
+#include "tools/pack/Win32Programs.h"
 
 namespace corvane {
 
-PackageSpec LoadManifest(const std::filesystem::path& manifest);
+// `programs` are taken where the manifest names none ("firstStage", "uninstallers").
+PackageSpec LoadManifest(const std::filesystem::path& manifest, const Win32Programs& programs = {});
 
 }  // namespace corvane

@@ -90,6 +90,11 @@ void LoadUninstallers(const ManifestNode& node, PackageSpec& spec) {
   if (node.Has("vista")) spec.vistaUninstaller = LoadStandaloneFile(node.Member("vista"), false);
 }
 
+FirstStageSpec LoadFirstStage(const ManifestNode& node) {
+  node.ExpectObject({"launcher", "runtime"});
+  return {node.Member("launcher").SourceFile(), node.Member("runtime").SourceFile()};
+}
+
 nlohmann::json ParseJson(const std::filesystem::path& manifest) {
   // A FIFO would block the read for ever; a folder or a device holds no manifest either.
   std::error_code unknown;  // an unreadable name is left to the open to report
@@ -105,11 +110,20 @@ nlohmann::json ParseJson(const std::filesystem::path& manifest) {
   }
 }
 
-PackageSpec LoadRoot(const ManifestNode& root) {
+// The programs found in a win32 build, until the manifest names its own.
+void TakeWin32Programs(const Win32Programs& programs, PackageSpec& spec) {
+  spec.firstStage = programs.firstStage;
+  if (programs.classicUninstaller) spec.classicUninstaller = *programs.classicUninstaller;
+  if (programs.vistaUninstaller) spec.vistaUninstaller = *programs.vistaUninstaller;
+}
+
+PackageSpec LoadRoot(const ManifestNode& root, const Win32Programs& programs) {
   root.ExpectObject({"codePage", "product", "supportFiles", "folders", "removableDrive", "advancedOptions",
                      "windowGradient", "windowFont", "background", "settings", "messages", "components", "registry",
-                     "fileTypes", "prerequisites", "finish", "uninstall", "update", "uninstallers", "volumeSize"});
+                     "fileTypes", "prerequisites", "finish", "uninstall", "update", "uninstallers", "firstStage",
+                     "volumeSize"});
   PackageSpec spec;
+  TakeWin32Programs(programs, spec);
   spec.product = LoadProduct(root.Member("product"));
   if (root.Has("supportFiles")) spec.support = LoadSupportFiles(root.Member("supportFiles"));
   spec.folders = LoadFolderDefaults(root, spec.product);
@@ -128,13 +142,14 @@ PackageSpec LoadRoot(const ManifestNode& root) {
   if (root.Has("uninstall")) spec.uninstall = LoadUninstall(root.Member("uninstall"));
   if (root.Has("update")) spec.update = LoadUpdate(root.Member("update"));
   if (root.Has("uninstallers")) LoadUninstallers(root.Member("uninstallers"), spec);
+  if (root.Has("firstStage")) spec.firstStage = LoadFirstStage(root.Member("firstStage"));
   spec.volumeSize = static_cast<std::uint32_t>(root.Integer("volumeSize", 0, INT32_MAX, 0));
   return spec;
 }
 
 }  // namespace
 
-PackageSpec LoadManifest(const std::filesystem::path& manifest) {
+PackageSpec LoadManifest(const std::filesystem::path& manifest, const Win32Programs& programs) {
   nlohmann::json json = ParseJson(manifest);
   ManifestContext context{manifest.parent_path(), CodePage(1252)};
   ManifestNode root(json, "", context);
@@ -146,7 +161,7 @@ PackageSpec LoadManifest(const std::filesystem::path& manifest) {
       root.Member("codePage").Fail(error.what());
     }
   }
-  return LoadRoot(root);
+  return LoadRoot(root, programs);
 }
 
 }  // namespace corvane

@@ -214,6 +214,13 @@ struct SettingsTail {
   std::array<std::string, kIgnoredBlocksAfterSettings> extraBlocks;
 };
 
+// The first stage of a package that Windows can start: the launcher program and the runtime it
+// places and starts (both 32-bit Windows programs).
+struct FirstStageSpec {
+  std::filesystem::path launcher;
+  std::filesystem::path runtime;
+};
+
 inline constexpr std::string_view kClassicUninstallerName = "UnTessel.exe";
 inline constexpr std::string_view kVistaUninstallerName = "UnTesselV.exe";
 // The time given to the sample uninstallers: 2024-01-01 00:00.
@@ -245,6 +252,7 @@ struct PackageSpec {
   PackagedFile vistaUninstaller{std::string(kVistaUninstallerName), SampleVistaUninstaller(),
                                 kSampleUninstallerTime, std::nullopt};
   std::uint32_t volumeSize = 0;     // 0: one file
+  std::optional<FirstStageSpec> firstStage;  // none: a first stage that is no program
 };
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "tools/pack/Compression.h"
 #include "tools/pack/DataBlocks.h"
 #include "tools/pack/FileIndexTable.h"
+#include "tools/pack/FirstStage.h"
 #include "tools/pack/FolderContents.h"
 #include "tools/pack/Header.h"
 #include "tools/pack/RegistryScript.h"
@@ -19,12 +20,10 @@ namespace {
 // Package offsets are signed 32-bit numbers.
 constexpr std::uint64_t kMaxPackageSize = std::uint64_t{1} << 31;
 
-std::string Start(std::uint32_t volumeSize) {
+std::string Start(const PackageSpec& spec) {
   ByteWriter out;
-  out.Bytes(kLauncherSignature);
-  out.Bytes(std::string(kDataStartField - kLauncherSignature.size(), '\0'));
-  out.U32(kDataStartField + 4);  // the data start: right behind this field
-  out.U32(volumeSize);
+  out.Bytes(EncodeFirstStage(spec.firstStage));
+  out.U32(spec.volumeSize);
   return out.Take();
 }
 
@@ -58,7 +57,8 @@ class Writer {
       : spec_(spec), files_(spec), volumes_(output, spec.volumeSize), data_(files_.Entries().size()) {}
 
   PackageLayout Run() {
-    volumes_.Write(Start(spec_.volumeSize));
+    volumes_.Write(Start(spec_));
+    firstStageEnd_ = volumes_.Position() - 4;
     WritePart("header", EncodeHeader(spec_));
     for (std::size_t i = 0; i < files_.SupportCount(); ++i) WriteSupportFile(i);
     WriteSections();
@@ -123,11 +123,13 @@ class Writer {
     layout_.frontParts.push_back({name, start, volumes_.Position()});
   }
 
-  // The runtime reads everything before the file data without switching volumes.
+  // The runtime reads everything before the file data without switching volumes, and volume 1
+  // is the package file with its first stage.
   void CheckFrontFits() {
     layout_.frontEnd = volumes_.Position();
     if (spec_.volumeSize > 0 && layout_.frontEnd > spec_.volumeSize)
-      throw Exception("the header, support files and sections take " + std::to_string(layout_.frontEnd) +
+      throw Exception("the first stage (" + std::to_string(firstStageEnd_) +
+                      " bytes), the header, support files and sections take " + std::to_string(layout_.frontEnd) +
                       " bytes and do not fit in the first volume of " + std::to_string(spec_.volumeSize) + " bytes");
   }
 
@@ -142,6 +144,7 @@ class Writer {
   FileIndexTable files_;
   VolumeWriter volumes_;
   std::vector<WrittenData> data_;
+  std::uint64_t firstStageEnd_ = 0;
   std::uint64_t fileArrays_ = 0;
   std::uint64_t prerequisites_ = 0;
   std::vector<BlobSlot> blobSlots_;

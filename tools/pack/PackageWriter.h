@@ -28,10 +28,6 @@ struct PackageLayout {
   std::uint64_t size = 0;
 };
 
-// Bytes 0 to 143 (up to kDataStartField) belong to the first-stage launcher; a writer without one
-// puts this there.
-inline constexpr std::string_view kLauncherSignature = "CVSP";
-
 PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output);
 
 }  // namespace corvane

@@ -59,9 +59,11 @@ void HeadlessPeer::Key(TKey key, TShiftState shift, char typed) {
   Application().HandleEvent([&] {
     control.SetFocus();
     if (!control.KeyPressed(key, shift)) OwnKey(key, typed);
-    // The press may have closed the form and with it this peer; the release goes where the
-    // focus is, as on Windows.
-    if (control.Peer() && control.Focused()) control.KeyReleased(key, shift);
+    // The press may have closed the form and with it this peer, or given a modal form its
+    // result, which hides it before the release comes; the release goes where the focus is, as
+    // on Windows.
+    if (control.Peer() && control.Focused() && control.Owner().ModalResult() == mrNone)
+      control.KeyReleased(key, shift);
   });
 }
 

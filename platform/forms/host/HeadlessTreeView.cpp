@@ -44,6 +44,8 @@ void HeadlessTreeView::PressAndSelect(TTreeNode& node, int x, int y) {
     PressAt(x, y);
     // The handler may have rebuilt the tree; the node is selected only if it is still there.
     if (tree_.HitTest(x, y).node == target) tree_.SetSelected(target);
+    // As on Windows, the click comes after the selection.
+    tree_.Click();
   });
 }
 

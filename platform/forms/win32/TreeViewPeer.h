@@ -101,6 +101,10 @@ class TreeViewPeer : public WindowPeer, public forms::TreeViewPeer {
     const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
     if (header.code == NM_RCLICK && tree_.RightClickSelect()) {
       SelectUnderMouse();
+    } else if (header.code == NM_CLICK) {
+      // The window tells of the click before it selects the node clicked on; the model's click
+      // comes once it has.
+      PostMessageA(window(), kClickDone, 0, 0);
     } else if (header.code == TVN_ITEMEXPANDINGA && change.action == TVE_EXPAND) {
       // A lazy tree adds the children now; the window opens the node after the answer.
       tree_.Expanding(*reinterpret_cast<TTreeNode*>(change.itemNew.lParam));
@@ -113,6 +117,16 @@ class TreeViewPeer : public WindowPeer, public forms::TreeViewPeer {
   }
 
  private:
+  // Posted to the tree's own window, in the range free for a program's private messages.
+  static constexpr UINT kClickDone = WM_APP + 1;
+
+  bool Answer(UINT message, WPARAM, LPARAM, LRESULT& result) override {
+    if (message != kClickDone) return false;
+    Application().HandleEvent([&] { tree_.Click(); });
+    result = 0;
+    return true;
+  }
+
   void SelectUnderMouse() {
     POINT point;
     GetCursorPos(&point);

@@ -102,7 +102,8 @@ TEST_F(ShellFolderTreeTest, TheScriptedUserSelectsByTheTextsShownAndTheEventsRun
   tree->OnChange = [&](TTreeNode*) { events.push_back("change " + tree->SelectedPath()); };
   RunWith("select DirTree Desktop/C:/Program Files/Corvane\nclick DirTree\nkey DirTree a\n");
   EXPECT_EQ(events, (std::vector<std::string>{"change C:\\Program Files\\Corvane", "click C:\\Program Files\\Corvane",
-                                              "up A"}));
+                                              "click C:\\Program Files\\Corvane", "up A"}))
+      << "a selection is a click on the node, which comes after the selection";
   std::vector<nlohmann::json> screens;
   std::ifstream log(platform::host::MachineFolder() + "/screens.log");
   for (std::string line; std::getline(log, line);) screens.push_back(nlohmann::json::parse(line));
