@@ -76,9 +76,10 @@ void CopyFiles(TInstallationContext& context, TSharedFileCounter& sharedFiles, s
     gauge.SetCaption(context.messages.Format(40, {item.targetPath}));
     try {
       const bool existed = platform::FileExists(item.targetPath);
+      const bool loggedBefore = context.previousFiles && context.previousFiles->count(item.targetPath) != 0;
       InstallFile(context, item);
       context.progress.RepaintWindows();
-      sharedFiles.CountSharedFile(item, existed);
+      sharedFiles.CountSharedFile(item, existed, loggedBefore);
     } catch (const EAbortInstallation&) {
       throw;
     } catch (const std::exception& error) {

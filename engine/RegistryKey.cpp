@@ -29,6 +29,11 @@ TRegistryKey TRegistryKey::Open(RegKey parent, const std::string& subKey) {
   return TRegistryKey(RegOpen(parent, subKey, keyReadWrite, handle) == errSuccess ? handle : 0);
 }
 
+TRegistryKey TRegistryKey::OpenForReading(RegKey parent, const std::string& subKey) {
+  RegKey handle = 0;
+  return TRegistryKey(RegOpen(parent, subKey, keyRead, handle) == errSuccess ? handle : 0);
+}
+
 void TRegistryKey::Close() {
   if (handle_ != 0) RegClose(std::exchange(handle_, 0));
 }
@@ -52,6 +57,10 @@ bool TRegistryKey::SetString(const std::string& name, const std::string& text) c
 
 bool TRegistryKey::SetDWord(const std::string& name, std::uint32_t value) const {
   return IsOpen() && RegSetDword(handle_, name, value) == errSuccess;
+}
+
+bool TRegistryKey::RemoveValue(const std::string& name) const {
+  return IsOpen() && RegRemoveValue(handle_, name) == errSuccess;
 }
 
 }  // namespace corvane

@@ -26,6 +26,8 @@ class TRegistryKey {
   static TRegistryKey Create(platform::RegKey parent, const std::string& subKey);
   // RegOpenKeyEx: opens an existing key.
   static TRegistryKey Open(platform::RegKey parent, const std::string& subKey);
+  // RegOpenKeyEx with the read rights alone, which an account that may not change the key has.
+  static TRegistryKey OpenForReading(platform::RegKey parent, const std::string& subKey);
 
   bool IsOpen() const { return handle_ != 0; }
   platform::RegKey Handle() const { return handle_; }
@@ -40,6 +42,7 @@ class TRegistryKey {
   // Each tells whether the value was written; the empty name is the key's default value.
   bool SetString(const std::string& name, const std::string& text) const;
   bool SetDWord(const std::string& name, std::uint32_t value) const;
+  bool RemoveValue(const std::string& name) const;
 
  private:
   explicit TRegistryKey(platform::RegKey handle) : handle_(handle) {}

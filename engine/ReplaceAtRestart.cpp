@@ -51,9 +51,10 @@ bool DeleteNowOrAtRestart(const TSystemFolders& folders, const std::string& path
   return false;
 }
 
-void RemoveEmptyFolders(const std::string& folder) {
+void RemoveEmptyFolders(const std::string& folder, const std::function<bool(const std::string&)>& keep) {
   std::string current = folder;
-  while (!current.empty() && IsBackslashAt(current, current.size()) && platform::RemoveDirectoryAt(current))
+  while (!current.empty() && IsBackslashAt(current, current.size()) && !(keep && keep(current)) &&
+         platform::RemoveDirectoryAt(current))
     current = ExtractFilePath(RemoveTrailingBackslash(current));
 }
 

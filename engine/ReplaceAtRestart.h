@@ -2,6 +2,7 @@
 // Files in use can be neither overwritten nor deleted: Windows is asked to finish the job at its
 // next start, through a delayed move or, on systems without them, WININIT.INI's [Rename] section.
 
+#include <functional>
 #include <string>
 
 #include "folders/SystemFolders.h"
@@ -21,7 +22,7 @@ void DeleteFileOrAtRestart(const TSystemFolders& folders, const std::string& pat
 bool DeleteNowOrAtRestart(const TSystemFolders& folders, const std::string& path);
 
 // Removes the folder (given with its trailing backslash) and then its parents, up to the first
-// one that cannot be removed: not empty, in use, or a root.
-void RemoveEmptyFolders(const std::string& folder);
+// one that cannot be removed: not empty, in use, a root, or one that `keep` names.
+void RemoveEmptyFolders(const std::string& folder, const std::function<bool(const std::string&)>& keep = {});
 
 }  // namespace corvane

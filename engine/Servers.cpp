@@ -10,9 +10,9 @@
 namespace corvane {
 namespace {
 
-bool IsTypeLibrary(const std::string& path) {
-  const std::string name = ExtractFileName(path);
-  return name.size() >= 4 && platform::AnsiLowerCase(name.substr(name.size() - 4)) == ".tlb";
+bool RunSelfRegistration(const std::string& options, const std::string& path) {
+  if (path.find('"') != std::string::npos) return false;
+  return platform::RunProcessAndWait("regsvr32 " + options + " \"" + path + "\"");
 }
 
 // Whether the path was registered.
@@ -43,10 +43,14 @@ void RegisterServers(TInstallationContext& context) {
   context.log.WriteSectionEnd();
 }
 
-bool RegisterServer(const std::string& path) {
-  if (path.find('"') != std::string::npos) return false;
-  return platform::RunProcessAndWait("regsvr32 /s \"" + path + "\"");
+bool IsTypeLibrary(const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  return name.size() >= 4 && platform::AnsiLowerCase(name.substr(name.size() - 4)) == ".tlb";
 }
+
+bool RegisterServer(const std::string& path) { return RunSelfRegistration("/s", path); }
+
+bool UnregisterServer(const std::string& path) { return RunSelfRegistration("/u /s", path); }
 
 void RegisterTypeLibrary(const std::string& path) {
   try {

@@ -14,9 +14,14 @@ namespace corvane {
 // Ends the section with "%%%".
 void RegisterServers(TInstallationContext& context);
 
+// Whether the path names a type library (".tlb" in any case), which OLE automation registers.
+bool IsTypeLibrary(const std::string& path);
+
 // Runs "regsvr32 /s" with the quoted path and waits for it. Returns whether it could be started;
 // a path holding a double quote is refused, since it would end the quoting.
 bool RegisterServer(const std::string& path);
+// The same with "regsvr32 /u /s", which undoes the registration.
+bool UnregisterServer(const std::string& path);
 
 // Registers the type library with its folder as help folder; raises "An error occurred while
 // trying to register the type library <path>:" and the reason.

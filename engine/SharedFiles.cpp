@@ -1,17 +1,17 @@
 #include "engine/SharedFiles.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace corvane {
 namespace {
 
-constexpr const char* kSharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 // Counts are read into a 32-bit variable: longer data does not fit and reads as no count.
 constexpr std::size_t kCountSize = 4;
 
-// The count as a signed 32-bit number, the bytes that were stored in the low ones.
-std::optional<std::int32_t> ReadCount(const TRegistryKey& key, const std::string& path) {
+}  // namespace
+
+// The bytes that were stored go into the low ones.
+std::optional<std::int32_t> ReadSharedCount(const TRegistryKey& key, const std::string& path) {
   const auto data = key.ReadData(path, kCountSize);
   if (!data) return std::nullopt;
   std::uint32_t count = 0;
@@ -19,18 +19,16 @@ std::optional<std::int32_t> ReadCount(const TRegistryKey& key, const std::string
   return static_cast<std::int32_t>(count);
 }
 
-}  // namespace
-
 void TSharedFileCounter::Open() {
   key_ = TRegistryKey::Open(platform::hkeyLocalMachine, kSharedDllsKey);
 }
 
-void TSharedFileCounter::CountSharedFile(TCopyData& item, bool targetExisted) const {
-  const std::optional<std::int32_t> existing = ReadCount(key_, item.targetPath);
-  std::int64_t count = targetExisted ? 2 : 1;
+void TSharedFileCounter::CountSharedFile(TCopyData& item, bool targetExisted, bool loggedBefore) const {
+  const std::optional<std::int32_t> existing = ReadSharedCount(key_, item.targetPath);
+  std::int64_t count = targetExisted && !loggedBefore ? 2 : 1;
   if (existing) {
     item.shared = true;
-    count = std::max<std::int64_t>(std::int64_t{*existing} + 1, count);
+    count = std::max<std::int64_t>(std::int64_t{*existing} + (loggedBefore ? 0 : 1), count);
   }
   if (item.shared) key_.SetDWord(item.targetPath, static_cast<std::uint32_t>(count));
 }

@@ -15,7 +15,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kLogPathsKey = "Software\\Brindle\\Hathel";
-constexpr const char* kUninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
 // A key below HKEY_LOCAL_MACHINE whose every value is entered in the registry entries as
 // "HKEY_LOCAL_MACHINE\<key>", a tab and the value name.
@@ -124,7 +123,7 @@ TUninstallRegistration::TUninstallRegistration(TInstallationContext& context, st
   keys_.push_back({kLogPathsKey, {}});
   TPlannedKey(keys_.back(), context.registryEntries).SetString(productName, context.logPath);
   if (!IsSingleKeyName(productName)) return;
-  keys_.push_back({kUninstallKeys + productName, {}});
+  keys_.push_back({UninstallKeyOf(productName), {}});
   TPlannedKey uninstallKey(keys_.back(), context.registryEntries);
   PlanUninstallEntry(uninstallKey, context, requiredTotal);
 }

@@ -13,6 +13,12 @@
 
 namespace corvane {
 
+// The system's list of installed programs below HKEY_LOCAL_MACHINE, one key per product.
+inline constexpr const char* kUninstallListKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+inline std::string UninstallKeyOf(const std::string& productName) {
+  return std::string(kUninstallListKey) + "\\" + productName;
+}
+
 // Gathered in the registry phase, whose log section lists its entries, and written only once the
 // log it names is complete and in place: a run that dies before leaves the registry naming the
 // earlier log (or none), never one cut short.

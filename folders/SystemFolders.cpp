@@ -9,7 +9,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kCurrentVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
-constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 // Values are read as into a buffer of 261 bytes that keeps its terminating zero.
 constexpr std::size_t kMaxValueLength = 260;
 

@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+inline constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
 // None of the values ends with a backslash.
 struct TSystemFolders {
   std::string windows;

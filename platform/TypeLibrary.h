@@ -13,5 +13,8 @@ namespace corvane::platform {
 // system's loader may also fail inside itself on a damaged file (Wine's raises a breakpoint):
 // callers that must survive one guard the call (platform/GuardedCall.h).
 void RegisterTypeLibraryFile(const std::string& path, const std::string& helpFolder);
+// LoadTypeLib, then UnRegisterTypeLib with the library's own identity, version, locale and
+// system kind; fails as RegisterTypeLibraryFile does.
+void UnregisterTypeLibraryFile(const std::string& path);
 
 }  // namespace corvane::platform

@@ -8,14 +8,8 @@
 namespace corvane {
 namespace {
 
-constexpr std::size_t kIgnoredIdentityLines = 3;  // company, product name, version
-constexpr std::size_t kIgnoredTextLines = 7;      // the uninstaller's six texts and its command line
 constexpr const char* kSectionEnd = "%%%";
 constexpr const char* kRecordEnd = "%";
-
-void SkipLines(TLogLines& lines, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) lines.ReadLine();
-}
 
 // Past the comment header: the log format number, whose value does not matter.
 bool ReadFormatNumber(TLogLines& lines) {
@@ -37,17 +31,6 @@ std::optional<std::int64_t> ReadDate(TLogLines& lines) {
   return platform::DayOfCalendarDate(*year, *month, *day);
 }
 
-std::optional<TEarlierRelease> ReadFirstStage(TLogLines& lines) {
-  if (!ReadFormatNumber(lines)) return std::nullopt;
-  TEarlierRelease release;
-  release.fullTitle = lines.ReadLine().value_or("");
-  const std::optional<std::int64_t> date = ReadDate(lines);
-  if (!date) return std::nullopt;
-  release.releaseDate = *date;
-  SkipLines(lines, kIgnoredIdentityLines + kIgnoredTextLines);
-  return release;
-}
-
 // Reads the fixed lines of one entry; false when the log ends before they are all there.
 template <std::size_t N>
 bool ReadEntry(TLogLines& lines, std::array<std::string*, N> targets) {
@@ -57,6 +40,27 @@ bool ReadEntry(TLogLines& lines, std::array<std::string*, N> targets) {
     *target = std::move(*line);
   }
   return true;
+}
+
+// Company, product name, version, the uninstaller's six texts and the uninstall command line.
+std::optional<TLoggedProduct> ReadProduct(TLogLines& lines) {
+  TLoggedProduct product;
+  std::array<std::string, 6>& t = product.uninstallerTexts;
+  if (!ReadEntry<10>(lines, {&product.company, &product.name, &product.version, &t[0], &t[1], &t[2], &t[3], &t[4],
+                             &t[5], &product.uninstallCommand}))
+    return std::nullopt;
+  return product;
+}
+
+void ReadFirstStage(TLogLines& lines, TPreviousLog& log) {
+  if (!ReadFormatNumber(lines)) return;
+  TEarlierRelease release;
+  release.fullTitle = lines.ReadLine().value_or("");
+  const std::optional<std::int64_t> date = ReadDate(lines);
+  if (!date) return;
+  release.releaseDate = *date;
+  log.release = std::move(release);
+  log.product = ReadProduct(lines);
 }
 
 // A counted section; the count only bounds the loop, the log's length bounds the entries.
@@ -108,6 +112,7 @@ bool ReadComponents(TLogLines& lines, TPreviousLog& log) {
 bool ReadFiles(TLogLines& lines, TPreviousLog& log) {
   TSortedStrings& files = log.files.emplace();
   return ReadList(lines, kSectionEnd, [&](const std::string& path) {
+    log.loggedFiles.push_back(path);
     if (platform::FileExists(path)) files.insert(path);
     return true;
   });
@@ -142,13 +147,20 @@ bool ReadFileTypes(TLogLines& lines, TPreviousLog& log) {
   });
 }
 
+bool ReadServers(TLogLines& lines, TPreviousLog& log) {
+  return ReadList(lines, kSectionEnd, [&](const std::string& path) {
+    log.servers.push_back(path);
+    return true;
+  });
+}
+
 }  // namespace
 
 TPreviousLog ReadPreviousLog(TLogLines& lines) {
   TPreviousLog log;
-  log.release = ReadFirstStage(lines);
+  ReadFirstStage(lines, log);
   ReadFolders(lines, log) && ReadComponents(lines, log) && ReadFiles(lines, log) &&
-      ReadRegistryEntries(lines, log) && ReadFileTypes(lines, log);
+      ReadRegistryEntries(lines, log) && ReadFileTypes(lines, log) && ReadServers(lines, log);
   return log;
 }
 

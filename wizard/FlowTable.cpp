@@ -7,12 +7,18 @@
 namespace corvane {
 namespace {
 
+// Proceed from a screen that leaves the components as they are: the disk-space check, then the
+// licence or the hand-over.
+TTransition TowardsHandOver(const TFlowFacts& facts) {
+  return {facts.licensePresent ? TScreen::License : TScreen::HandOver, true};
+}
+
 TTransition FromWelcome(TTrigger trigger, const TFlowFacts& facts) {
   const bool removableOnly = facts.removableDriveMode == rdmRemovableOnly;
   switch (trigger) {
     case TTrigger::Install:
       if (removableOnly) return {TScreen::Drive};
-      return {facts.licensePresent ? TScreen::License : TScreen::HandOver, true};
+      return TowardsHandOver(facts);
     case TTrigger::Readme:
       if (facts.readmePresent && facts.readmeInWindow) return {TScreen::Readme};
       return {TScreen::Welcome, false, facts.readmePresent};
@@ -25,6 +31,23 @@ TTransition FromWelcome(TTrigger trigger, const TFlowFacts& facts) {
     default:
       return {TScreen::Welcome};
   }
+}
+
+TTransition FromDrive(TTrigger trigger, const TFlowFacts& facts) {
+  switch (trigger) {
+    case TTrigger::Back:
+      return {TScreen::Welcome};
+    case TTrigger::Proceed:
+      if (facts.anySelectableComponent) return {.to = TScreen::Components, .extendedComponents = true};
+      return TowardsHandOver(facts);
+    default:
+      return {TScreen::Drive};
+  }
+}
+
+TTransition FromComponents(TTrigger trigger, const TFlowFacts& facts) {
+  if (trigger == TTrigger::Back) return {facts.removableDrivePath ? TScreen::Drive : TScreen::Welcome};
+  return {TScreen::Components};
 }
 
 TTransition FromLicense(TTrigger trigger) {
@@ -50,6 +73,10 @@ TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts) 
       return {trigger == TTrigger::Back ? TScreen::Welcome : TScreen::Readme};
     case TScreen::License:
       return FromLicense(trigger);
+    case TScreen::Drive:
+      return FromDrive(trigger, facts);
+    case TScreen::Components:
+      return FromComponents(trigger, facts);
     default:
       return {from};
   }

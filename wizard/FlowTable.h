@@ -9,19 +9,22 @@ namespace corvane {
 
 enum class TScreen { Welcome, Readme, License, Components, Drive, Folders, HandOver, End };
 
-enum class TTrigger { Install, Readme, Components, Advanced, Exit, Back, LicenseYes, LicenseNo };
+enum class TTrigger { Install, Readme, Components, Advanced, Exit, Back, Proceed, LicenseYes, LicenseNo };
 
 struct TFlowFacts {
   std::uint8_t removableDriveMode = 0;
   bool readmePresent = false;
   bool readmeInWindow = false;  // a text or rich-text readme, which the readme screen shows
   bool licensePresent = false;
+  bool anySelectableComponent = false;
+  bool removableDrivePath = false;  // the user is on or past the drive screen
 };
 
 struct TTransition {
   TScreen to;                        // the screen itself: the flow stays
   bool checkDiskSpace = false;       // first; declining the question keeps the flow where it is
   bool openReadmeWithShell = false;  // the shell shows a readme of another type
+  bool extendedComponents = false;   // the component screen lists every component with something to install
 };
 
 TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts);

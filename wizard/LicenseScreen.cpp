@@ -10,6 +10,7 @@ void TLicenseScreen::Show(const std::string& licensePath) {
   c.BtnLicenseYes.SetCaption(messages_.Message(17));
   c.BtnLicenseNo.SetCaption(messages_.Message(18));
   SetVisible({&c.MemoLicense, &c.LabelLicense, &c.BtnLicenseYes, &c.BtnLicenseNo, &c.BtnBack}, true);
+  ShowPrintButtonWhenPrinterKnown(c.BtnPrint);
   c.MemoLicense.SetFocus();
 }
 

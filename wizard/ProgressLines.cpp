@@ -53,6 +53,9 @@ void TFormProgressLines::RemoveProgressLines() { lines_.clear(); }
 
 void TFormProgressLines::ProcessMessages() { forms::Application().ProcessMessages(); }
 
-void TFormProgressLines::RepaintWindows() { form_.Repaint(); }
+void TFormProgressLines::RepaintWindows() {
+  form_.Repaint();
+  if (alsoRepainted_) alsoRepainted_->Repaint();
+}
 
 }  // namespace corvane

@@ -20,6 +20,8 @@ class TFormProgressLines : public TProgressDisplay {
   void RemoveProgressLines() override;
   void ProcessMessages() override;
   void RepaintWindows() override;
+  // A window that RepaintWindows repaints with the form (the background window once it shows).
+  void AlsoRepaint(forms::TForm& window) { alsoRepainted_ = &window; }
 
  private:
   class TLine;
@@ -28,6 +30,7 @@ class TFormProgressLines : public TProgressDisplay {
   const forms::TLabel& anchor_;
   std::vector<std::unique_ptr<TLine>> lines_;
   int top_ = 0;
+  forms::TForm* alsoRepainted_ = nullptr;
 };
 
 }  // namespace corvane

@@ -11,7 +11,8 @@ class TReadmeScreen {
  public:
   explicit TReadmeScreen(TSetupControls& controls) : controls_(controls) {}
 
-  // Loads the readme (rich text or plain text, as the file is) and gives the box the focus.
+  // Loads the readme (rich text or plain text, as the file is) and gives the box the focus; the
+  // print button shows when there is a printer.
   void Show(const std::string& readmePath);
   void Hide();
 

@@ -1,5 +1,8 @@
 #include "wizard/SetupControls.h"
 
+#include "platform/Printing.h"
+#include "platform/forms/ImageList.h"
+
 namespace corvane {
 namespace {
 
@@ -27,6 +30,8 @@ void SetVisible(std::initializer_list<forms::TControl*> controls, bool visible) 
   for (forms::TControl* control : controls) control->SetVisible(visible);
 }
 
+void ShowPrintButtonWhenPrinterKnown(forms::TButton& button) { button.SetVisible(!platform::PrinterNames().empty()); }
+
 // All but the welcome column, the icons and the hint label start hidden.
 TSetupControls::TSetupControls(forms::TForm& form)
     : ImageIconTop(AddAt<forms::TImage>(form, "ImageIconTop", 473, 7, 32, 32, true)),
@@ -37,6 +42,8 @@ TSetupControls::TSetupControls(forms::TForm& form)
       BtnAdvanced(AddButton(form, "BtnAdvanced", 49, 231, 200, true)),
       BtnExit(AddButton(form, "BtnExit", 49, 266, 200, true)),
       MemoLicense(AddAt<forms::TRichEdit>(form, "MemoLicense", 7, 7, 498, 238, false)),
+      ListDrive(AddAt<forms::TListView>(form, "ListDrive", 7, 77, 498, 113, false)),
+      EditFolder(AddAt<forms::TEdit>(form, "EditFolder", 7, 231, 498, 21, false)),
       BtnBack(AddButton(form, "BtnBack", 49, 266, 106, false)),
       BtnPrint(AddButton(form, "BtnPrint", 182, 266, 43, false)),
       BtnLicenseYes(AddButton(form, "BtnLicenseYes", 252, 266, 120, false)),
@@ -58,10 +65,16 @@ TSetupControls::TSetupControls(forms::TForm& form)
   for (forms::TButton* button : {&BtnInstall, &BtnProceed, &BtnDone, &BtnRebootNow}) button->SetDefault(true);
   // Esc leaves through whichever exit button the screen shows.
   for (forms::TButton* button : {&BtnExit, &BtnLicenseNo, &BtnAbort, &BtnRebootLater}) button->SetCancel(true);
+  BtnPrint.SetPicture(forms::PrinterPicture());
   ImageIconTop.SetTransparent(true);
   ImageIconBottom.SetTransparent(true);
-  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense}) label->SetTransparent(true);
+  // The drive screen's labels too: opaque, they would stand as boxes on the window gradient.
+  for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense, &LabelDrive, &LabelFolder})
+    label->SetTransparent(true);
   LabelHint.SetWordWrap(true);
+  ListDrive.SetFont({.Name = "Tahoma", .Size = 8});
+  LabelDrive.SetFocusControl(&ListDrive);
+  LabelFolder.SetFocusControl(&EditFolder);
   for (forms::TLabel* centred : {&LabelDone, &LabelReboot}) {
     centred->SetAutoSize(false);
     centred->SetAlignment(forms::taCenter);

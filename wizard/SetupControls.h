@@ -4,13 +4,17 @@
 
 #include <initializer_list>
 
+#include "platform/forms/Edit.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
 
 namespace corvane {
 
 // Shows or hides a screen's controls together.
 void SetVisible(std::initializer_list<forms::TControl*> controls, bool visible);
+// The print button of the readme and licence screens shows only while the system knows a printer.
+void ShowPrintButtonWhenPrinterKnown(forms::TButton& button);
 
 struct TSetupControls {
   explicit TSetupControls(forms::TForm& form);
@@ -23,6 +27,8 @@ struct TSetupControls {
   forms::TButton& BtnAdvanced;
   forms::TButton& BtnExit;
   forms::TRichEdit& MemoLicense;
+  forms::TListView& ListDrive;
+  forms::TEdit& EditFolder;
   forms::TButton& BtnBack;
   forms::TButton& BtnPrint;
   forms::TButton& BtnLicenseYes;

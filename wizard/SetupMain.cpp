@@ -26,8 +26,15 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
       completion_(*this, header_.messages),
       aborted_(*this, header_.messages),
       flow_(*this, {[this](TTrigger trigger) { Press(trigger); }, [this] { BtnExitClick(); },
-                    [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); }}) {
+                    [this] { BtnDoneClick(); }, [this] { BtnRebootNowClick(); },
+                    [this] { BtnPrintClick(); }}) {
   SetClientSize(kClientWidth, kClientHeight);
+  TextPrinter.SetFont({.Name = "Arial", .Size = 10});
+  OnPaint = [this](forms::TCanvas& canvas) { gradient_.Paint(canvas); };
+  // Whatever ends the wizard (done, exit, the close box) takes the backdrop with it.
+  OnClose = [this] {
+    if (background_) background_->Close();
+  };
 }
 
 TFormSetup::~TFormSetup() { FormDestroy(); }
@@ -59,6 +66,7 @@ void TFormSetup::FormCreate() {
 }
 
 void TFormSetup::FormDestroy() {
+  background_.reset();
   forms::Application().OnHint = nullptr;
   // The library must be gone before its file can be deleted.
   supportDll_.Unload();
@@ -80,6 +88,8 @@ void TFormSetup::BtnDoneClick() {
   RunAfterInstallationActions(sections_.finishOptions, folder, sections_.files, expander_, Handle());
   BtnExitClick();
 }
+
+void TFormSetup::BtnPrintClick() { TextPrinter.Print(MemoLicense.Lines(), ""); }
 
 void TFormSetup::BtnExitClick() { forms::Application().PostMessage(*this, kCloseMessage); }
 

@@ -23,13 +23,17 @@
 #include "platform/forms/Forms.h"
 #include "previous/PreviousInstallation.h"
 #include "wizard/AbortedScreen.h"
+#include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
+#include "wizard/DriveScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
+#include "wizard/Gradient.h"
 #include "wizard/LicenseScreen.h"
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
 #include "wizard/SetupControls.h"
+#include "wizard/TextPrinter.h"
 #include "wizard/WelcomeScreen.h"
 
 namespace corvane {
@@ -84,6 +88,8 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   void BtnDoneClick();
   void BtnExitClick();
   void BtnRebootNowClick();
+  // Prints what the text box shows (the readme or the licence).
+  void BtnPrintClick();
   void HandleMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
   // Closing is refused while an installation runs.
   bool CloseQuery() override;
@@ -106,7 +112,14 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   const TSystemFolders& SystemFolders() const { return systemFolders_; }
   const TPackageSections& Sections() const { return sections_; }
   const TPlaceholderExpander& Expander() const { return expander_; }
+  // The window's gradient, which the screens tint their checkboxes to.
+  const TWindowGradient& WindowGradient() const { return gradient_; }
+  // The backdrop behind the wizard: only in wizard mode with the header's background flag.
+  const TFormBackground* Background() const { return background_ ? &*background_ : nullptr; }
   bool ReadmePresent() const { return readmePresent_; }
+
+  // Arial 10 point, margins of an inch.
+  TTextPrinter TextPrinter;
 
  private:
   void FormDestroy();
@@ -121,6 +134,12 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   void OpenScreen(TScreen screen);
   void HideScreen(TScreen screen);
   void OpenReadmeWithShell();
+  void OpenDriveScreen();
+  // The drive screen's Proceed: the selected drive and the typed folder become the installation's
+  // folder. False (after telling the user) when no drive is selected.
+  bool TakeChosenDrive();
+  // Back on the welcome screen the installation is a regular one again.
+  void LeaveRemovableDrivePath();
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -128,6 +147,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
 
   // Steps of StartSetup.
   bool AskSupportDllPermission();
+  void ShowBackground();
   void AddSupportDllFolders();
   void ApplyComponentHook();
   TLeadingPlaceholderExpander RootExpander() const;
@@ -138,6 +158,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TPackageStream package_;
   TPackageHeader header_;
   TFormQuestions questions_{*this, header_.messages};
+  TWindowGradient gradient_{*this, header_.windowGradient};
   std::optional<TSupportFiles> supportFiles_;  // from FormCreate on
   TSetupSettings settings_;  // from the welcome screen's building on
   bool readmePresent_ = false;
@@ -162,10 +183,13 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TWelcomeScreen welcome_;
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
+  TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
   TScreen screen_ = TScreen::Welcome;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;
   TScreenFlow flow_;
+
+  std::optional<TFormBackground> background_;
 
   bool silent_ = false;
   bool started_ = false;

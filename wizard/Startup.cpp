@@ -18,6 +18,7 @@ void TFormSetup::FormShow() {
     return true;
   };
   BuildWelcomeScreen();
+  if (header_.background) background_.emplace(*this);
   PrepareFoldersAndBackground();
   // As a form shown without an active control does: the first control in tab order that can take
   // the focus (the install button, unless the rights test disabled it).
@@ -63,8 +64,9 @@ void TFormSetup::PrepareFoldersAndBackground() {
   const TMessageTable& messages = header_.messages;
   AddSettingsFolders(specialFolders_, settings_.folderDefaults,
                      {messages.Message(31), messages.Message(32), messages.Message(33)});
-  if (settings_.background)
-    supportFiles_->ExtractForRole(package_, sfrBackgroundImage, settings_.background->imageFile);
+  if (!settings_.background) return;
+  supportFiles_->ExtractForRole(package_, sfrBackgroundImage, settings_.background->imageFile);
+  if (background_) background_->Prepare(header_.backgroundSettings, *settings_.background, SupportFilePath(sfrBackgroundImage));
 }
 
 void TFormSetup::ShowAboutBox() {
@@ -80,6 +82,7 @@ void TFormSetup::StartSetup() {
   const int dllIndex = supportFiles_->RoleIndex(sfrSupportDll);
   if (dllIndex != -1) supportDll_.Load(supportFiles_->TemporaryPaths()[dllIndex]);
   if (!AskSupportDllPermission()) return;
+  ShowBackground();
 
   systemFolders_ = ResolveSystemFolders();
   AddSupportDllFolders();
@@ -99,6 +102,12 @@ bool TFormSetup::AskSupportDllPermission() {
   refusedBySupportDll_ = true;
   forms::Application().Terminate();
   return false;
+}
+
+void TFormSetup::ShowBackground() {
+  if (!background_ || silent_) return;
+  background_->Show();
+  progressLines_.AlsoRepaint(*background_);
 }
 
 void TFormSetup::AddSupportDllFolders() {

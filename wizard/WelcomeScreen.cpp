@@ -95,8 +95,14 @@ void TWelcomeScreen::ShowNoRightsNotices(bool removableDriveRemains) {
   c.BtnComponents.SetEnabled(false);
   c.BtnAdvanced.SetEnabled(false);
   forms::TLabel& first = AddWelcomeLabel(kWelcomeLeft, noRightsTop_, context_.messages.Message(14));
-  AddWelcomeLabel(kWelcomeLeft, BottomOf(first), context_.messages.Message(removableDriveRemains ? 90 : 15));
+  forms::TLabel& second =
+      AddWelcomeLabel(kWelcomeLeft, BottomOf(first), context_.messages.Message(removableDriveRemains ? 90 : 15));
+  noRightsLabels_ = {&first, &second};
   if (!removableDriveRemains) c.BtnInstall.SetEnabled(false);
+}
+
+void TWelcomeScreen::SetNoRightsNoticesVisible(bool visible) {
+  for (forms::TLabel* notice : noRightsLabels_) notice->SetVisible(visible);
 }
 
 std::array<forms::TButton*, kColumnButtons> TWelcomeScreen::ColumnButtons() const {

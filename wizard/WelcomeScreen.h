@@ -33,6 +33,8 @@ class TWelcomeScreen {
   void ShowIcon(const std::string& iconPath);
   // The rights test failed: only the removable-drive installation remains, or nothing does.
   void ShowNoRightsNotices(bool removableDriveRemains);
+  // The drive screen lies where the rights notices stand: it hides them while it is shown.
+  void SetNoRightsNoticesVisible(bool visible);
   // Hides the buttons that the column leaves out and moves the others up; the drive button gets
   // its texts.
   void ArrangeColumn(const TWelcomeColumnFlags& flags);
@@ -57,6 +59,7 @@ class TWelcomeScreen {
 
   TWelcomeContext context_;
   int noRightsTop_ = 0;  // below the extra line
+  std::vector<forms::TLabel*> noRightsLabels_;
   std::vector<forms::TLabel*> noticeLabels_;
   int noticeTop_ = 63;  // 7 above the page heading's design top
 };

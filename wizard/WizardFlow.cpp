@@ -1,8 +1,10 @@
-// The wizard's way from the welcome screen through the readme and the licence to the hand-over.
+// The wizard's way from the welcome screen through the readme, the drive screen and the licence to
+// the hand-over.
 
 #include <cctype>
 
 #include "package/RequiredSize.h"
+#include "package/StripAccelerators.h"
 #include "platform/DiskFree.h"
 #include "platform/Locale.h"
 #include "platform/Shell.h"
@@ -12,6 +14,7 @@
 namespace corvane {
 
 void TFormSetup::Press(TTrigger trigger) {
+  if (screen_ == TScreen::Drive && trigger == TTrigger::Proceed && !TakeChosenDrive()) return;
   const TTransition step = NextScreen(screen_, trigger, FlowFacts());
   if (step.checkDiskSpace && !CheckDiskSpace()) return;
   if (step.openReadmeWithShell) OpenReadmeWithShell();
@@ -22,7 +25,9 @@ TFlowFacts TFormSetup::FlowFacts() const {
   return {.removableDriveMode = header_.removableDriveMode,
           .readmePresent = readmePresent_,
           .readmeInWindow = readmePresent_ && ReadmeShownInWindow(SupportFilePath(sfrReadme)),
-          .licensePresent = supportFiles_->RoleIndex(sfrLicense) != -1};
+          .licensePresent = supportFiles_->RoleIndex(sfrLicense) != -1,
+          .anySelectableComponent = sections_.anySelectableComponent,
+          .removableDrivePath = removableDrivePath_};
 }
 
 std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
@@ -30,12 +35,13 @@ std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
   return index == -1 ? std::string() : supportFiles_->TemporaryPaths()[index];
 }
 
-// The component, drive and folder screens are not there yet: their buttons leave the welcome
-// screen as it is.
+// The component and folder screens are not there yet: their buttons leave the screen as it is.
 void TFormSetup::OpenScreen(TScreen screen) {
   switch (screen) {
     case TScreen::Welcome:
       HideScreen(screen_);
+      LeaveRemovableDrivePath();
+      welcome_.SetNoRightsNoticesVisible(true);
       welcome_.Restore(ColumnFlags());
       break;
     case TScreen::Readme:
@@ -46,6 +52,9 @@ void TFormSetup::OpenScreen(TScreen screen) {
       HideScreen(screen_);
       license_.Show(SupportFilePath(sfrLicense));
       break;
+    case TScreen::Drive:
+      OpenDriveScreen();
+      return;
     case TScreen::HandOver:
       HideScreen(screen_);
       screen_ = screen;
@@ -71,9 +80,42 @@ void TFormSetup::HideScreen(TScreen screen) {
     case TScreen::License:
       license_.Hide();
       break;
+    case TScreen::Drive:
+      drive_.Hide();
+      SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
+      break;
     default:
       break;
   }
+}
+
+void TFormSetup::OpenDriveScreen() {
+  HideScreen(screen_);
+  welcome_.SetNoRightsNoticesVisible(false);
+  removableDrivePath_ = true;
+  drive_.Show();
+  screen_ = TScreen::Drive;
+  // A package without special folders goes on at once with the first drive and the proposed folder.
+  if (specialFolders_.empty()) Press(TTrigger::Proceed);
+}
+
+bool TFormSetup::TakeChosenDrive() {
+  const std::optional<std::string> folder = drive_.ChosenFolder();
+  if (!folder) {
+    const TMessageTable& messages = header_.messages;
+    forms::Application().MessageBox(StripAccelerators(messages.Message(79)), StripAccelerators(messages.Message(77)),
+                                    platform::mbOk);
+    return false;
+  }
+  ChooseRemovableDriveFolder(*folder);
+  return true;
+}
+
+// The components' folders were expanded for the drive.
+void TFormSetup::LeaveRemovableDrivePath() {
+  if (!removableDrivePath_) return;
+  removableDrivePath_ = false;
+  RecomputeRootDestinations(sections_.components, RootExpander());
 }
 
 // The shell shows it in its own window, maximised; the wizard stays where it is.

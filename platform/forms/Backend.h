@@ -30,6 +30,11 @@ void SetFormCaption(TForm& form);
 void SetFormIcon(TForm& form);
 void AppendSystemMenuItem(TForm& form, const TSystemMenuItem& item);
 void RepaintForm(TForm& form);
+// Activates the shown form's window and brings it in front; the activation reaches
+// TForm::Activate as any other does.
+void ActivateForm(TForm& form);
+// The outer size of the form's window (of the one it would get, before it has one).
+TSize WindowSize(const TForm& form);
 void SetApplicationTitle(const std::string& title);
 
 // The realisation of each kind of control, one file each.

@@ -210,6 +210,12 @@ void TCheckBox::SetChecked(bool checked) {
   Click();
 }
 
+void TButton::SetPicture(std::shared_ptr<const TPicture> picture) {
+  // The old picture lives until the realisation has let go of it.
+  picture_.swap(picture);
+  Notify(Change::Picture);
+}
+
 void TImage::SetPicture(std::shared_ptr<const TIcon> picture) {
   // The old icon lives until the realisation has let go of it.
   picture_.swap(picture);
@@ -457,6 +463,16 @@ void TForm::Hide() {
   if (!showing_) return;
   backend::Unrealize(*this);
   showing_ = false;
+  if (Application().activeForm_ == this) Application().activeForm_ = nullptr;
+}
+
+void TForm::BringToFront() {
+  if (showing_) backend::ActivateForm(*this);
+}
+
+void TForm::Activate() {
+  Application().activeForm_ = this;
+  if (OnActivate) OnActivate();
 }
 
 void TForm::Close() {
@@ -466,9 +482,12 @@ void TForm::Close() {
     return;
   }
   closed_ = true;
+  if (OnClose) OnClose();
   Hide();
   if (Application().MainForm() == this) backend::QuitMessageLoop();
 }
+
+TSize TForm::WindowSize() const { return backend::WindowSize(*this); }
 
 void TForm::Repaint() {
   if (showing_) backend::RepaintForm(*this);
@@ -498,6 +517,7 @@ void TApplication::FormDestroyed(TForm& form) {
   std::erase(forms_, &form);
   std::erase(modalForms_, &form);
   if (mainForm_ == &form) mainForm_ = nullptr;
+  if (activeForm_ == &form) activeForm_ = nullptr;
 }
 
 void TApplication::HandleEvent(const std::function<void()>& action) {

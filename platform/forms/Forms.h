@@ -213,11 +213,15 @@ class TButton : public TControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
   // Runs OnClick as a press of the button would, then hands over the modal result.
   void Click() override;
+  // A picture shown in place of the caption, its transparent colour in the button's face colour.
+  const std::shared_ptr<const TPicture>& Picture() const { return picture_; }
+  void SetPicture(std::shared_ptr<const TPicture> picture);
 
  private:
   bool default_ = false;
   bool cancel_ = false;
   TModalResult modalResult_ = mrNone;
+  std::shared_ptr<const TPicture> picture_;
 };
 
 class TCheckBox : public TControl {
@@ -311,6 +315,9 @@ class TForm {
   void SetScreenBounds(int left, int top, int width, int height);
   bool HasScreenBounds() const { return screenBounds_.has_value(); }
   TRect ScreenBounds() const { return screenBounds_.value_or(TRect{}); }
+  // The window's outer size, frame and title bar included: its screen bounds when it has them,
+  // else its client size in the frame of its border style.
+  TSize WindowSize() const;
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
   // The form that owns this one's window: it stays below it and, while this one is shown
@@ -372,9 +379,21 @@ class TForm {
   TButton* DefaultButton() const;
   TButton* CancelButton() const;
 
-  // Realises the form and its controls (a real window on Windows) and shows it.
+  // Realises the form and its controls (a real window on Windows) and shows it; a shown window
+  // becomes the active one.
   void Show();
   bool Showing() const { return showing_; }
+  // Shown with ShowModal, until it has its result.
+  bool Modal() const { return modal_; }
+  // Makes the shown form's window the active one, in front of the others, with the keyboard
+  // focus on its active control.
+  void BringToFront();
+  // The backend reports that the form's window became the active one: shown, clicked or
+  // switched to. Runs OnActivate.
+  void Activate();
+  std::function<void()> OnActivate;
+  // Runs when the form closes (closing was not refused), while its window is still there.
+  std::function<void()> OnClose;
   // Shows the form and waits until a button with a modal result (or closing) gives it one;
   // its owner takes no input meanwhile. Returns the result; the form is hidden again.
   TModalResult ShowModal();
@@ -440,6 +459,8 @@ class TApplication {
   TForm* FindForm(const std::string& name) const;
   // The form that takes the user's input now: the innermost modal form, else the main form.
   TForm* InputForm() const;
+  // The form whose window was activated last, while it is shown.
+  TForm* ActiveForm() const { return activeForm_; }
 
   // Runs the message loop until the main form closes or Terminate is called.
   void Run();
@@ -484,6 +505,7 @@ class TApplication {
 
   std::string title_;
   TForm* mainForm_ = nullptr;
+  TForm* activeForm_ = nullptr;
   std::vector<TForm*> forms_;
   std::vector<TForm*> modalForms_;
   bool terminated_ = false;

@@ -30,5 +30,7 @@ std::shared_ptr<const TImageList> ComponentImages();
 // Its check states: an empty image (unused), nothing, a green tick, an empty grey box, a grey
 // tick in a grey box and a red cross.
 std::shared_ptr<const TImageList> CheckStateImages();
+// The print button's printer, 16 × 16.
+std::shared_ptr<const TPicture> PrinterPicture();
 
 }  // namespace corvane::forms

@@ -1,5 +1,5 @@
-// The component tree's twelve pictures, drawn here pixel by pixel so that the program carries
-// no artwork of anyone else's.
+// The component tree's twelve pictures and the print button's, drawn here pixel by pixel so that
+// the program carries no artwork of anyone else's.
 
 #include <algorithm>
 #include <cstdlib>
@@ -118,6 +118,20 @@ Drawing Cross() {
   return d;
 }
 
+// A sheet coming out of a grey printer with a green light.
+Drawing Printer() {
+  Drawing d;
+  d.Fill(4, 1, 11, 6, kWhite);
+  d.Frame(4, 1, 11, 6, kGrey);
+  d.Fill(1, 6, 14, 11, kLightGrey);
+  d.Frame(1, 6, 14, 11, kBlack);
+  d.Fill(12, 8, 12, 8, kGreen);
+  d.Fill(4, 10, 11, 14, kWhite);
+  d.Frame(4, 10, 11, 14, kGrey);
+  d.Fill(6, 12, 9, 12, kBlack);
+  return d;
+}
+
 std::shared_ptr<const TImageList> ListOf(const std::vector<Drawing>& drawings) {
   auto list = std::make_shared<TImageList>(kSize, kSize);
   for (const Drawing& drawing : drawings) list->Add(drawing.Picture());
@@ -129,6 +143,8 @@ std::shared_ptr<const TImageList> ListOf(const std::vector<Drawing>& drawings) {
 std::shared_ptr<const TImageList> ComponentImages() {
   return ListOf({Package(), Folder(false), Folder(true), Document(), Shortcut(), Globe()});
 }
+
+std::shared_ptr<const TPicture> PrinterPicture() { return Printer().Picture(); }
 
 std::shared_ptr<const TImageList> CheckStateImages() {
   return ListOf({Drawing(), Drawing(), Tick(Drawing(), kGreen), GreyBox(), Tick(GreyBox(), kGrey), Cross()});

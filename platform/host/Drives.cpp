@@ -24,12 +24,38 @@ const DriveConfig* DriveOf(const std::string& root) {
   return drive == drives.end() ? nullptr : &drive->second;
 }
 
+// Z: is the Linux root even when machine.ini does not describe it.
+bool IsUndescribedLinuxRoot(const std::string& root) {
+  return LetterOf(root) == host::kLinuxRootDrive && !DriveOf(root);
+}
+
 }  // namespace
 
+std::vector<std::string> LogicalDriveRoots() {
+  std::vector<std::string> roots;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string root{letter, ':', '\\'};
+    if (DriveTypeOf(root) != dtNoRootDir) roots.push_back(root);
+  }
+  return roots;
+}
+
 std::uint32_t DriveTypeOf(const std::string& root) {
-  // Z: is the Linux root even when machine.ini does not describe it.
-  if (LetterOf(root) == host::kLinuxRootDrive && !DriveOf(root)) return dtFixed;
+  if (IsUndescribedLinuxRoot(root)) return dtFixed;
   return host::DriveTypeCode(DriveOf(root));
+}
+
+std::optional<std::string> VolumeLabel(const std::string& root) {
+  if (IsUndescribedLinuxRoot(root)) return "";
+  const DriveConfig* drive = DriveOf(root);
+  if (!drive || !host::CurrentMachine().DriveRoot(drive->letter)) return std::nullopt;
+  return drive->label;
+}
+
+std::optional<std::string> UniversalName(const std::string& root) {
+  const DriveConfig* drive = DriveOf(root);
+  if (!drive || drive->type != host::DriveType::Remote || drive->unc.empty()) return std::nullopt;
+  return drive->unc + "\\";
 }
 
 }  // namespace corvane::platform

@@ -1,7 +1,11 @@
 #include "platform/host/JsonLines.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 
 #include "platform/Errors.h"
 #include "platform/host/CodePage1252.h"
@@ -42,10 +46,17 @@ std::string AnsiToUtf8(std::string_view ansi) {
   return out;
 }
 
+// One write of the whole line to a file opened for appending: a kill leaves the line whole or
+// absent, and lines of runs writing at once do not interleave.
 void AppendJsonLine(const std::string& linuxPath, const nlohmann::ordered_json& object) {
-  std::ofstream out(linuxPath, std::ios::binary | std::ios::app);
-  out << Utf8Strings(object).dump() << '\n';
-  if (!out) throw Exception("Cannot append to " + linuxPath);
+  const std::string line = Utf8Strings(object).dump() + '\n';
+  const int file = ::open(linuxPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) throw Exception("Cannot append to " + linuxPath + ": " + std::strerror(errno));
+  const ssize_t written = ::write(file, line.data(), line.size());
+  const int error = errno;
+  ::close(file);
+  if (written != static_cast<ssize_t>(line.size()))
+    throw Exception("Cannot append to " + linuxPath + ": " + std::strerror(written < 0 ? error : ENOSPC));
 }
 
 }  // namespace corvane::platform::host

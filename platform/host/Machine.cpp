@@ -152,7 +152,8 @@ void Machine::CreateMissingFolders() {
 std::optional<std::string> Machine::DriveRoot(char letter) const {
   letter = UpperDriveLetter(letter);
   const auto drive = config_.drives.find(letter);
-  if (drive != config_.drives.end() && drive->second.type == DriveType::None) return std::nullopt;
+  if (drive != config_.drives.end() && (drive->second.type == DriveType::None || !drive->second.medium))
+    return std::nullopt;
   if (letter == 'Z') return "/";
   if (drive == config_.drives.end()) return std::nullopt;
   return folder_ + "/drive_" + static_cast<char>(letter - 'A' + 'a');

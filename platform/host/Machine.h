@@ -40,7 +40,8 @@ class Machine {
   std::string FilePath(const std::string& name) const { return folder_ + "/" + name; }
   const MachineConfig& Config() const { return config_; }
 
-  // The Linux folder that is the root of the drive; nothing for a drive the machine lacks.
+  // The Linux folder that is the root of the drive; nothing for a drive the machine lacks or one
+  // without its medium.
   std::optional<std::string> DriveRoot(char letter) const;
   // The remote drive whose unc is "\\server\share".
   std::optional<char> DriveOfUnc(const std::string& uncRoot) const;

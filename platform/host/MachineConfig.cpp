@@ -78,6 +78,7 @@ DriveConfig ParseDrive(const IniFile& ini, const std::string& section, char lett
     if (ini.Get(section, key)) *value = ParseNumber<std::uint64_t>(ini, section, key, 0);
   drive.unc = ParseText(ini, section, "unc", "");
   drive.writable = ParseFlag(ini, section, "writable", letter != kLinuxRootDrive);
+  drive.medium = ParseFlag(ini, section, "medium", true);
   return drive;
 }
 
@@ -87,6 +88,28 @@ std::map<char, DriveConfig> ParseDrives(const IniFile& ini) {
     if (auto letter = DriveLetterOfSection(section)) drives[*letter] = ParseDrive(ini, section, *letter);
   if (drives.empty()) drives['C'] = DriveConfig{};
   return drives;
+}
+
+// A printer without a section of its own reports the defaults.
+std::vector<PrinterConfig> ParsePrinters(const IniFile& ini) {
+  std::vector<PrinterConfig> printers;
+  for (const std::string& name : ini.Lines("printers")) {
+    PrinterConfig printer;
+    printer.name = name;
+    const std::string section = PrinterSection(name);
+    for (auto [key, value] : {std::pair{"pixels_per_inch_x", &printer.pixelsPerInchX},
+                              std::pair{"pixels_per_inch_y", &printer.pixelsPerInchY},
+                              std::pair{"page_width", &printer.pageWidth},
+                              std::pair{"page_height", &printer.pageHeight},
+                              std::pair{"offset_x", &printer.offsetX},
+                              std::pair{"offset_y", &printer.offsetY},
+                              std::pair{"char_width", &printer.charWidth},
+                              std::pair{"text_height", &printer.textHeight},
+                              std::pair{"external_leading", &printer.externalLeading}})
+      *value = ParseNumber(ini, section, key, *value);
+    printers.push_back(std::move(printer));
+  }
+  return printers;
 }
 
 }  // namespace
@@ -115,7 +138,7 @@ MachineConfig ParseMachineConfig(const IniFile& ini) {
   config.admin = ParseFlag(ini, "system", "admin", config.admin);
   config.farEast = ParseFlag(ini, "system", "far_east", config.farEast);
   config.drives = ParseDrives(ini);
-  config.printers = ini.Lines("printers");
+  config.printers = ParsePrinters(ini);
   config.screen.width = ParseNumber(ini, "screen", "width", config.screen.width);
   config.screen.height = ParseNumber(ini, "screen", "height", config.screen.height);
   config.screen.bits = ParseNumber(ini, "screen", "bits", config.screen.bits);
@@ -135,6 +158,8 @@ std::uint32_t DriveTypeCode(const DriveConfig* drive) {
 }
 
 std::string DriveSection(char letter) { return std::string("drive ") + letter; }
+
+std::string PrinterSection(const std::string& name) { return "printer " + name; }
 
 bool MachineConfig::DriveWritable(char letter) const {
   const auto drive = drives.find(letter);

@@ -25,6 +25,22 @@ struct DriveConfig {
   std::optional<std::uint64_t> used;  // the bytes the drive's files held when free was stored
   std::string unc;                    // \\server\share of a remote drive
   bool writable = true;               // false: write-protected, nothing on it may change
+  bool medium = true;                 // false: an empty card reader or floppy drive
+};
+
+// What a printer reports: its page in its own pixels, and a fixed text metric (every character
+// as wide as every other) for a 10-point font, scaled by size ÷ 10 for other sizes.
+struct PrinterConfig {
+  std::string name;
+  int pixelsPerInchX = 300;
+  int pixelsPerInchY = 300;
+  int pageWidth = 2480;  // A4
+  int pageHeight = 3508;
+  int offsetX = 75;
+  int offsetY = 75;
+  int charWidth = 25;
+  int textHeight = 46;
+  int externalLeading = 2;
 };
 
 struct ScreenConfig {
@@ -44,7 +60,7 @@ struct MachineConfig {
   bool admin = true;
   bool farEast = false;
   std::map<char, DriveConfig> drives;  // by upper-case letter
-  std::vector<std::string> printers;
+  std::vector<PrinterConfig> printers;  // the first is the default
   ScreenConfig screen;
   std::vector<std::string> inUse;  // Windows paths
 
@@ -62,5 +78,7 @@ std::uint32_t DriveTypeCode(const DriveConfig* drive);
 
 // The section that describes a drive, "drive C".
 std::string DriveSection(char letter);
+// The section that describes a printer's page and text, "printer NAME".
+std::string PrinterSection(const std::string& name);
 
 }  // namespace corvane::platform::host

@@ -84,6 +84,7 @@ RegistryStore DefaultRegistry(const MachineConfig& config) {
   }
   CreateKeyPath(store.RootPointer(Hive::LocalMachine), kClassesRootPath);
   CreateKeyPath(store.RootPointer(Hive::LocalMachine), std::string(kCurrentVersion) + "\\SharedDLLs");
+  CreateKeyPath(store.RootPointer(Hive::LocalMachine), std::string(kCurrentVersion) + "\\Uninstall");
   CreateKeyPath(store.RootPointer(Hive::LocalMachine), "SYSTEM\\CurrentControlSet\\Control\\Session Manager");
   return store;
 }

@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include <array>
+#include <cstdio>
 
 #include "platform/CalendarDate.h"
 #include "platform/host/HostPath.h"
@@ -37,6 +38,19 @@ std::string LongDateString(std::int32_t days) {
   CalendarDate date = CalendarDateOfDay(days);
   return std::string(kDayNames[date.dayOfWeek]) + ", " + std::to_string(date.day) + " " +
          kMonthNames[date.month - 1] + " " + std::to_string(date.year);
+}
+
+std::string ShortDateString(const LocalDateTime& moment) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04lld", moment.date.day, moment.date.month,
+                static_cast<long long>(moment.date.year));
+  return text;
+}
+
+std::string ShortTimeString(const LocalDateTime& moment) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", moment.hour, moment.minute);
+  return text;
 }
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {

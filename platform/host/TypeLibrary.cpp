@@ -26,4 +26,9 @@ void RegisterTypeLibraryFile(const std::string& path, const std::string& helpFol
   host::AppendShellLog({{"request", "RegisterTypeLib"}, {"file", path}, {"helpFolder", helpFolder}});
 }
 
+void UnregisterTypeLibraryFile(const std::string& path) {
+  if (!HoldsLoadableTypeLibrary(path)) throw Exception(kCannotLoad);
+  host::AppendShellLog({{"request", "UnRegisterTypeLib"}, {"file", path}});
+}
+
 }  // namespace corvane::platform

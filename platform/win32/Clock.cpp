@@ -4,10 +4,12 @@
 
 namespace corvane::platform {
 
-CalendarDate TodaysLocalDate() {
+LocalDateTime LocalTimeNow() {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wDayOfWeek};
+  return {{now.wYear, now.wMonth, now.wDay, now.wDayOfWeek}, now.wHour, now.wMinute, now.wSecond};
 }
+
+CalendarDate TodaysLocalDate() { return LocalTimeNow().date; }
 
 }  // namespace corvane::platform

@@ -22,4 +22,21 @@ void RegisterTypeLibraryFile(const std::string& path, const std::string& helpFol
   if (FAILED(result)) throw Exception(ErrorText(static_cast<std::uint32_t>(result)));
 }
 
+void UnregisterTypeLibraryFile(const std::string& path) {
+  std::wstring widePath = AnsiToWide(path);
+  ITypeLib* library = nullptr;
+  HRESULT result = LoadTypeLib(widePath.c_str(), &library);
+  if (SUCCEEDED(result)) {
+    TLIBATTR* attributes = nullptr;
+    result = library->GetLibAttr(&attributes);
+    if (SUCCEEDED(result)) {
+      result = UnRegisterTypeLib(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum,
+                                 attributes->lcid, attributes->syskind);
+      library->ReleaseTLibAttr(attributes);
+    }
+    library->Release();
+  }
+  if (FAILED(result)) throw Exception(ErrorText(static_cast<std::uint32_t>(result)));
+}
+
 }  // namespace corvane::platform

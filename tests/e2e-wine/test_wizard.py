@@ -3,6 +3,8 @@ accelerator keys and mouse clicks through the probe, installing what silent mode
 progress line and the aborted screen. Screenshots of every screen go to the screenshot folder."""
 
 import json
+import struct
+import subprocess
 import time
 from datetime import datetime
 from pathlib import Path
@@ -177,3 +179,52 @@ class WizardAbortedTest(FreshPrefixTestCase):
         self.assertEqual(controls["LabelDone"]["text"], "The installation has been cancelled.")
         window.mouse("BtnDone")
         self.assertEqual(window.exit_code(), 2)
+
+
+def bitmap_file(width: int, height: int, colour) -> bytes:
+    """A 24-bit BMP file; colour(x, y) gives (red, green, blue) with y from the top."""
+    row_bytes = (width * 3 + 3) & ~3
+    rows = b"".join(bytes(c for x in range(width) for c in reversed(colour(x, y))).ljust(row_bytes, b"\0")
+                    for y in reversed(range(height)))
+    return (b"BM" + struct.pack("<IHHI", 54 + len(rows), 0, 0, 54) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0) + rows)
+
+
+class WizardBackdropTest(FreshPrefixTestCase):
+    """A package with the window gradient and the backdrop: both on the screen, and a click on the
+    backdrop leaves the focus in the wizard."""
+
+    def test_backdrop_behind_the_wizard_keeps_the_focus_there(self):
+        folder = self.session.folder / "package"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "Main.txt").write_text("main")
+        (folder / "logo.bmp").write_bytes(bitmap_file(64, 64, lambda x, y: (255, 0, 255) if (x - 32) ** 2 + (
+            y - 32) ** 2 > 900 else (255, 200, 0)))
+        package = pack({"product": {"name": "Backdrop Demo", "version": "1.0", "releaseDate": "2024-03-15"},
+                        "windowGradient": True,
+                        "background": {
+                            "topColor": "#000080", "bottomColor": "#000000",
+                            "topShadowColor": "#000000", "bottomShadowColor": "#000000",
+                            "imageTransparent": True, "topShadow": True, "bottomShadow": True,
+                            "topFont": {"name": "Arial", "size": 24, "bold": True, "color": "#FFFFFF"},
+                            "bottomFont": {"name": "Arial", "size": 12, "italic": True, "color": "#C0C0C0"},
+                            "image": str(folder / "logo.bmp"),
+                            "topText": "Backdrop Demo 1.0", "bottomText": "Setup"},
+                        "components": [{"name": "Main", "folders": [
+                            {"name": "%APPFOLDER%", "files": [{"source": "Main.txt"}]}]}]},
+                       folder)
+        window = start_wizard(self, package)
+        self.addCleanup(end_process, window.process)
+        window.wait_for("BtnInstall")
+        backdrop = self.probe_found("wait", "--class", "TFormBackground")
+        self.assertEqual((backdrop["rect"]["left"], backdrop["rect"]["top"]), (0, 0))
+        self.screenshot("backdrop")
+        window.screenshot("wizard-gradient")
+
+        bottom_left = backdrop["rect"]["height"] - 10
+        subprocess.run(["xdotool", "mousemove", "10", str(bottom_left), "click", "1"], env=self.session.env(),
+                       stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT, check=True)
+        time.sleep(0.5)
+        self.assertTrue(window.controls()["BtnInstall"]["focused"], "the focus stays in the wizard")
+        window.mouse("BtnExit")
+        self.assertEqual(window.exit_code(), 0)

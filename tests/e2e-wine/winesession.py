@@ -139,8 +139,25 @@ def temp_folder(env: dict) -> str:
     return result.stdout.strip()
 
 
-def start(folder: Path) -> Session:
-    """Creates a fresh prefix in FOLDER/prefix and starts the session's servers."""
+def drives_reg(drives: dict[str, tuple[Path, str]]) -> str:
+    """The types of drives mapped to folders ("floppy" is removable, "hd", "network", "cdrom"), which
+    Wine's mount manager reads when it starts."""
+    lines = "".join(f'"{letter.lower()}:"="{kind}"\n' for letter, (_, kind) in drives.items())
+    return f"\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\n{lines}" if drives else ""
+
+
+def map_drives(prefix: Path, drives: dict[str, tuple[Path, str]]):
+    """Each letter becomes a link in the prefix's dosdevices to its folder."""
+    for letter, (target, _) in drives.items():
+        target.mkdir(parents=True, exist_ok=True)
+        link = prefix / "dosdevices" / f"{letter.lower()}:"
+        link.unlink(missing_ok=True)
+        link.symlink_to(target.resolve())
+
+
+def start(folder: Path, drives: dict[str, tuple[Path, str]] | None = None) -> Session:
+    """Creates a fresh prefix in FOLDER/prefix and starts the session's servers; `drives` maps
+    letters to folders with their Wine drive type."""
     folder = folder.resolve()  # Wine wants an absolute WINEPREFIX
     folder.mkdir(parents=True, exist_ok=True)
     stop(folder)
@@ -157,10 +174,11 @@ def start(folder: Path) -> Session:
     env = session.env()
 
     run_logged(["wineboot", "-i"], env, log)
+    map_drives(prefix, drives or {})
     desktop_reg = folder / "desktop.reg"
-    desktop_reg.write_text(DESKTOP_REG)
+    desktop_reg.write_text(DESKTOP_REG + drives_reg(drives or {}))
     run_logged(["wine", "regedit", "/S", str(desktop_reg)], env, log)
-    run_logged(["wineserver", "-w"], env, log)  # the desktop setting takes effect with the next server
+    run_logged(["wineserver", "-w"], env, log)  # the desktop and drive settings take effect with the next server
     sandbox_user_folders(prefix)
     install_wine_fonts(prefix)
 

@@ -54,6 +54,12 @@ class Machine:
             (self.root / "answers").write_text("".join(a + "\n" for a in answers))
         return self._start("corvane-setup", arguments)
 
+    def uninstall(self, *arguments: str, answers: list[str] | None = None) -> subprocess.CompletedProcess:
+        """Starts corvane-uninstall, the host build of the uninstaller, with a log path and options."""
+        if answers is not None:
+            (self.root / "answers").write_text("".join(a + "\n" for a in answers))
+        return self._start("corvane-uninstall", arguments)
+
     def inspect(self, *arguments: str) -> subprocess.CompletedProcess:
         """Starts corvane-inspect, which reads packages through this machine."""
         return self._start("corvane-inspect", arguments)

@@ -27,6 +27,21 @@ SHARED_DLLS_KEY = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVers
 LOG_PATHS_KEY = "HKEY_LOCAL_MACHINE\\Software\\Brindle\\Hathel"
 PENDING_RENAMES_KEY = "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager"
 
+# The uninstaller's boxes, with the texts the log carries (the built-in English messages 59 to 64).
+UNINSTALLER_TEXTS = {
+    "title": f"Remove {FULL_TITLE} from this computer",
+    "question": "Do you want to remove this product and all of its components?",
+    "removed": "The product has been removed from your computer.",
+    "items left": "Some items could not be removed. You may remove them by hand.",
+}
+
+# An association a machine may have before the rich package comes: the package writes its own
+# texts into this class, and its removal must put these back.
+EARLIER_ASSOCIATION = {"HKEY_CLASSES_ROOT\\.qnote": "OtherApp.Note",
+                       "HKEY_CLASSES_ROOT\\OtherApp.Note": "Other note",
+                       "HKEY_CLASSES_ROOT\\OtherApp.Note\\DefaultIcon": "C:\\Other\\other.exe,4",
+                       "HKEY_CLASSES_ROOT\\OtherApp.Note\\shell\\open\\command": "C:\\Other\\other.exe \"%1\""}
+
 # The engine's boxes, with the package's (the built-in English) messages.
 CAPTION = FULL_TITLE + " Setup"
 MESSAGE_66 = f"An error occurred while installing {FULL_TITLE}."

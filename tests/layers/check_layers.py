@@ -16,6 +16,7 @@ BELOW = {
     "lifecycle": {"folders", "package", "platform"},
     "wizard": {"previous", "lifecycle", "engine", "folders", "package", "platform", "platform/forms"},
     "app": {"wizard", "previous", "lifecycle", "engine", "folders", "package", "platform", "platform/forms"},
+    "uninstall": {"previous", "engine", "folders", "package", "platform", "platform/forms"},
 }
 # Folders of the tools, benchmarks and the launcher, which may use every layer but no backend.
 USERS = ["tools", "bench", "launcher"]

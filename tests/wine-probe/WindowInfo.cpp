@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "ListViewRows.h"
 #include "Text.h"
 
 namespace probe {
@@ -98,7 +99,7 @@ json DescribeControl(HWND control) {
   RECT rect;
   GetWindowRect(control, &rect);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-  return {{"class", ClassOf(control)},
+  json description{{"class", ClassOf(control)},
           {"text", TextOf(control)},
           {"name", ControlNameOf(control)},
           {"id", GetDlgCtrlID(control)},
@@ -107,6 +108,8 @@ json DescribeControl(HWND control) {
           {"default", IsDefaultButton(control)},
           {"focused", control == FocusOfThreadOf(control)},
           {"rect", RectJson(rect)}};
+  if (ClassOf(control) == kListViewClass) description.update(DescribeListViewRows(control));
+  return description;
 }
 
 json DescribeWindow(HWND window) {

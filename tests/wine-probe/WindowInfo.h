@@ -29,7 +29,8 @@ std::vector<HWND> ChildWindows(HWND parent);
 // Class, title, visibility, rectangles and the child controls.
 nlohmann::json DescribeWindow(HWND window);
 // Class, text, control name, id, visibility, enabled state, whether it is the default button and
-// whether it has the focus, and the rectangle in the parent's client coordinates.
+// whether it has the focus, and the rectangle in the parent's client coordinates; a list view's
+// rows and selected row.
 nlohmann::json DescribeControl(HWND control);
 
 // A message box: a dialog of class "#32770".

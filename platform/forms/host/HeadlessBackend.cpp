@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/forms/Backend.h"
+#include "platform/forms/host/ScreensLog.h"
 #include "platform/forms/host/ScriptedUser.h"
 
 namespace corvane::forms::backend {
@@ -24,6 +25,11 @@ std::deque<PostedMessage>& Queue() {
 
 bool quitRequested = false;
 
+// The frame of a bordered window headless: a title bar of 22 pixels and borders of 3, which puts
+// the wizard's 302 client rows in a window 330 high.
+constexpr int kHeadlessBorder = 3;
+constexpr int kHeadlessTitleBar = 22;
+
 bool DispatchOne() {
   if (Queue().empty()) return false;
   PostedMessage posted = Queue().front();
@@ -32,11 +38,19 @@ bool DispatchOne() {
   return true;
 }
 
+// A form shown beside the main form and not modally (the background window) never waits for
+// input, so screens.log records it when it is shown and whenever it is repainted instead.
+void RecordIfItNeverWaits(TForm& form) {
+  if (&form != Application().MainForm() && !form.Modal()) host::AppendScreenRecord(form);
+}
+
 }  // namespace
 
 void Realize(TForm& form) {
   for (const auto& control : form.Controls())
     if (!control->Peer()) control->SetPeer(control->CreatePeer());
+  RecordIfItNeverWaits(form);
+  form.Activate();
 }
 void RealizeControl(TForm&, TControl& control) { control.SetPeer(control.CreatePeer()); }
 void Unrealize(TForm& form) {
@@ -48,7 +62,14 @@ void FocusActiveControl(TForm&) {}
 void SetFormCaption(TForm&) {}
 void SetFormIcon(TForm&) {}
 void AppendSystemMenuItem(TForm&, const TSystemMenuItem&) {}
-void RepaintForm(TForm&) {}
+void RepaintForm(TForm& form) { RecordIfItNeverWaits(form); }
+void ActivateForm(TForm& form) { form.Activate(); }
+
+TSize WindowSize(const TForm& form) {
+  if (form.HasScreenBounds()) return {form.ScreenBounds().Width(), form.ScreenBounds().Height()};
+  if (form.BorderStyle() == bsNone) return {form.ClientWidth(), form.ClientHeight()};
+  return {form.ClientWidth() + 2 * kHeadlessBorder, form.ClientHeight() + 2 * kHeadlessBorder + kHeadlessTitleBar};
+}
 void SetApplicationTitle(const std::string&) {}
 
 void PostFormMessage(TForm& form, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -14,7 +14,13 @@ class HeadlessButton : public HeadlessPeer {
   void OwnKey(TKey key, char) override {
     if (key == vkSpace) button_.Click();
   }
-  void DescribeOwn(nlohmann::ordered_json& record) const override { record["default"] = button_.Default(); }
+  void DescribeOwn(nlohmann::ordered_json& record) const override {
+    record["default"] = button_.Default();
+    if (const auto& picture = button_.Picture())
+      record["picture"] = !picture->FileName().empty() ? picture->FileName()
+                                                       : std::to_string(picture->Width()) + "x" +
+                                                             std::to_string(picture->Height());
+  }
 
   TButton& button_;
 };

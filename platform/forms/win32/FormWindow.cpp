@@ -137,6 +137,9 @@ LRESULT FormMessage(TForm* form, HWND window, UINT message, WPARAM wParam, LPARA
       // As a dialog does, an activated form hands the focus to its active control rather than
       // taking it itself.
       if (LOWORD(wParam) != WA_INACTIVE) {
+        form->Activate();
+        // The handler may have handed the activation on to another window.
+        if (GetActiveWindow() != window) return 0;
         backend::FocusActiveControl(*form);
         if (IsChild(window, GetFocus())) return 0;
       }
@@ -223,6 +226,18 @@ void Unrealize(TForm& form) {
   for (const auto& control : form.Controls()) control->SetPeer(nullptr);
   DestroyWindow(WindowOf(form));
   form.SetHandle(0);
+}
+
+TSize WindowSize(const TForm& form) {
+  RECT rect = WindowRect(form);
+  if (form.Handle()) GetWindowRect(WindowOf(form), &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void ActivateForm(TForm& form) {
+  HWND window = WindowOf(form);
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
 }
 
 void SetFormCaption(TForm& form) { SetWindowTextA(WindowOf(form), form.Caption().c_str()); }

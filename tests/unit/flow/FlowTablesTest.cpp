@@ -102,6 +102,40 @@ TEST(FlowTable, EachButtonLeadsToItsScreen) {
   }
 }
 
+// The rows of an installation onto a removable drive: how the drive screen is reached (mode 1 by
+// the components button, mode 2 by the install button), left and returned to.
+TEST(FlowTable, TheDriveScreenLeadsToTheComponentsOrTowardsTheHandOver) {
+  using enum TTrigger;
+  const TFlowFacts plain{.removableDriveMode = 1};
+  const TFlowFacts licence{.removableDriveMode = 2, .licensePresent = true};
+  const TFlowFacts selectable{.removableDriveMode = 1, .anySelectableComponent = true};
+  const TFlowFacts onDrivePath{.removableDriveMode = 1, .anySelectableComponent = true, .removableDrivePath = true};
+  const struct {
+    TScreen from;
+    TTrigger trigger;
+    TFlowFacts facts;
+    TScreen to;
+    bool checkDiskSpace;
+    bool extendedComponents;
+  } rows[] = {
+      {TScreen::Welcome, Components, plain, TScreen::Drive, false, false},
+      {TScreen::Welcome, Install, licence, TScreen::Drive, false, false},
+      {TScreen::Drive, Back, selectable, TScreen::Welcome, false, false},
+      {TScreen::Drive, Proceed, selectable, TScreen::Components, false, true},
+      {TScreen::Drive, Proceed, plain, TScreen::HandOver, true, false},
+      {TScreen::Drive, Proceed, licence, TScreen::License, true, false},
+      {TScreen::Components, Back, onDrivePath, TScreen::Drive, false, false},
+      {TScreen::Components, Back, selectable, TScreen::Welcome, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << ScreenName(row.from) << ", trigger " << static_cast<int>(row.trigger));
+    const TTransition step = NextScreen(row.from, row.trigger, row.facts);
+    EXPECT_STREQ(ScreenName(step.to), ScreenName(row.to));
+    EXPECT_EQ(step.checkDiskSpace, row.checkDiskSpace);
+    EXPECT_EQ(step.extendedComponents, row.extendedComponents);
+  }
+}
+
 TEST(FlowTable, TextAndRichTextReadmesShowInTheWindow) {
   const struct {
     const char* path;

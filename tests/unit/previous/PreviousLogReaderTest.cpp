@@ -30,7 +30,8 @@ TEST_F(PreviousLogReaderTest, ReadsEverySectionOfAWholeLog) {
   const TPreviousLog log = Read(kHeader + Lines({"1", "%APPFOLDER%", "Application", "*C:\\Tool", "2", "Core", "S",
                                                  "Help", "R", "C:\\Tool\\kept.exe", "C:\\Tool\\gone.exe", "%%%",
                                                  "HKEY_LOCAL_MACHINE\\Software\\Tool\t*", "%%%", ".tol", "old", "new",
-                                                 "oldicon", "newicon", "open", "was", "is", "%", "%%%", "%%%"}));
+                                                 "oldicon", "newicon", "open", "was", "is", "%", "%%%",
+                                                 "C:\\Tool\\server.dll", "%%%"}));
   ASSERT_TRUE(log.release);
   EXPECT_EQ(log.release->fullTitle, "Brindle Tool 1.0");
   EXPECT_EQ(log.release->releaseDate, 45000);  // 15 March 2023
@@ -38,7 +39,15 @@ TEST_F(PreviousLogReaderTest, ReadsEverySectionOfAWholeLog) {
   EXPECT_EQ(log.folders[0].path, "*C:\\Tool");
   ASSERT_EQ(log.components.size(), 2u);
   EXPECT_EQ(log.components[1].letters, "R");
+  ASSERT_TRUE(log.product);
+  EXPECT_EQ(log.product->name, "Tool");
+  EXPECT_EQ(log.product->uninstallerTexts[0], "t1");
+  EXPECT_EQ(log.product->uninstallerTexts[5], "t6");
+  EXPECT_EQ(log.product->uninstallCommand, "");
   EXPECT_EQ(*log.files, TSortedStrings{"C:\\Tool\\kept.exe"});
+  // The uninstaller needs every logged file, in the log's order, the gone ones too.
+  EXPECT_EQ(log.loggedFiles, (std::vector<std::string>{"C:\\Tool\\kept.exe", "C:\\Tool\\gone.exe"}));
+  EXPECT_EQ(log.servers, std::vector<std::string>{"C:\\Tool\\server.dll"});
   EXPECT_EQ(*log.registryEntries, TSortedStrings{"HKEY_LOCAL_MACHINE\\Software\\Tool\t*"});
   ASSERT_EQ(log.fileTypes.size(), 1u);
   EXPECT_EQ(log.fileTypes[0].lines[2], "oldicon");

@@ -38,6 +38,7 @@ TEST_F(SharedFilesTest, CountsFollowTheStoredCountAndWhetherTheTargetExisted) {
     std::optional<StoredValue> before;
     std::optional<StoredValue> after;
     bool sharedAfter;
+    bool loggedBefore = false;  // by the earlier installation of the same product
   };
   const std::string system = "C:\\Windows\\System32\\";
   const std::string app = std::string(kAppFolder) + "\\";
@@ -55,6 +56,12 @@ TEST_F(SharedFilesTest, CountsFollowTheStoredCountAndWhetherTheTargetExisted) {
       {"a count longer than 4 bytes cannot be read", Item(app + "long.dll", false), true,
        StoredValue{platform::regBinary, tooLong}, StoredValue{platform::regBinary, tooLong}, false},
       {"an unshared file without a count", Item(app + "own.exe", false), true, std::nullopt, std::nullopt, false},
+      {"an update's file keeps the count the earlier installation gave it", Item(system + "upd.dll", true), true,
+       Count(1), Count(1), true, true},
+      {"an update's file that another product counts too", Item(app + "both.dll", false), true, Count(3), Count(3),
+       true, true},
+      {"an update's shared file that lost its count", Item(system + "lost.dll", true), true, std::nullopt, Count(1),
+       true, true},
   };
   TSharedFileCounter counter;
   counter.Open();
@@ -63,7 +70,7 @@ TEST_F(SharedFilesTest, CountsFollowTheStoredCountAndWhetherTheTargetExisted) {
     if (c.before) Store(c.item.targetPath, *c.before);
     TCopyData item = c.item;
 
-    counter.CountSharedFile(item, c.existed);
+    counter.CountSharedFile(item, c.existed, c.loggedBefore);
 
     EXPECT_EQ(ReadValue(hkeyLocalMachine, kSharedDlls, item.targetPath), c.after);
     EXPECT_EQ(item.shared, c.sharedAfter);

@@ -15,12 +15,14 @@ TEST_F(FormDesignTest, TabOrderAndTransparencyAreTheDesigns) {
   for (const forms::TControl* control : form.TabList())
     if (control->TabStop()) stops.push_back(control->Name());
   EXPECT_EQ(stops, (std::vector<std::string>{"BtnInstall", "BtnReadme", "BtnComponents", "BtnAdvanced", "BtnExit",
-                                             "MemoLicense", "BtnBack", "BtnPrint", "BtnLicenseYes", "BtnLicenseNo",
+                                             "MemoLicense", "ListDrive", "EditFolder", "BtnBack", "BtnPrint",
+                                             "BtnLicenseYes", "BtnLicenseNo",
                                              "CheckComponentsDetail", "BtnProceed", "BtnAbort", "BtnDone",
                                              "BtnRebootNow", "BtnRebootLater", "CheckAllDrives"}));
   EXPECT_TRUE(form.ImageIconTop.Transparent());
   EXPECT_TRUE(form.ImageIconBottom.Transparent());
-  for (const forms::TLabel* label : {&form.LabelHint, &form.LabelIdentity, &form.LabelLicense})
+  for (const forms::TLabel* label :
+       {&form.LabelHint, &form.LabelIdentity, &form.LabelLicense, &form.LabelDrive, &form.LabelFolder})
     EXPECT_TRUE(label->Transparent()) << label->Name();
 }
 

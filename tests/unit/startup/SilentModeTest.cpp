@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/SilentMode.h"
+#include "fixtures/BitmapFile.h"
 #include "unit/startup/StartupFixture.h"
 
 namespace corvane {
@@ -31,7 +32,8 @@ PackageSpec PackageWithBackground() {
   spec.files.push_back({"Second.txt", std::string_view("second file"), 0, std::nullopt});
   spec.components.front().folders.front().files.push_back({"Second.txt"});
   spec.background.emplace();
-  spec.background->image = PackagedFile{"Back.bmp", std::string_view("BM image"), 0, std::nullopt};
+  static const std::string bitmap = fixtures::BitmapFileBytes(4, 4, [](int, int) { return 0x336699u; });
+  spec.background->image = PackagedFile{"Back.bmp", std::string_view(bitmap), 0, std::nullopt};
   spec.background->topText = "Top";
   spec.background->bottomText = "Bottom";
   return spec;
