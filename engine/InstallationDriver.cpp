@@ -20,7 +20,6 @@
 #include "engine/WebShortcut.h"
 #include "folders/Paths.h"
 #include "package/FolderContents.h"
-#include "package/RequiredSize.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -189,7 +188,7 @@ void RunRegularInstallation(TInstallationContext& context, const TSpecialFolders
   context.applicationFolder = ApplicationFolder(context);
   ChooseLogPath(context, previousLogPath);
   TakeSelectedComponents(context);
-  const std::uint64_t requiredTotal = SumRequiredSize(context.sections.components, context.sections.files);
+  const std::uint64_t requiredTotal = context.UpdateSpaceLabel();
   AddUninstallerAndItsShortcut(context);
   ForceFolder(context.messages, context.applicationFolder);
   context.log.Create(context.logPath);

@@ -8,7 +8,6 @@
 #include "engine/InstallationDriver.h"
 #include "folders/Paths.h"
 #include "package/FolderContents.h"
-#include "package/RequiredSize.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
 
@@ -22,7 +21,7 @@ constexpr const char* kMarkerTempPrefix = "rdm";
 
 void CopyFiles(TInstallationContext& context) {
   TProgressLine& gauge = context.progress.AddProgressLine("");
-  gauge.SetMaximum(static_cast<std::int64_t>(SumRequiredSize(context.sections.components, context.sections.files)));
+  gauge.SetMaximum(static_cast<std::int64_t>(context.UpdateSpaceLabel()));
   context.fileGauge = &gauge;
   for (const TCopyData& item : context.copyList) {
     try {

@@ -45,9 +45,16 @@ TTransition FromDrive(TTrigger trigger, const TFlowFacts& facts) {
   }
 }
 
+// Proceed keeps the selection; Back discards what was changed here.
 TTransition FromComponents(TTrigger trigger, const TFlowFacts& facts) {
-  if (trigger == TTrigger::Back) return {facts.removableDrivePath ? TScreen::Drive : TScreen::Welcome};
-  return {TScreen::Components};
+  switch (trigger) {
+    case TTrigger::Proceed:
+      return TowardsHandOver(facts);
+    case TTrigger::Back:
+      return {.to = facts.removableDrivePath ? TScreen::Drive : TScreen::Welcome, .undoSelection = true};
+    default:
+      return {TScreen::Components};
+  }
 }
 
 TTransition FromLicense(TTrigger trigger) {

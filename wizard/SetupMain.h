@@ -25,6 +25,8 @@
 #include "wizard/AbortedScreen.h"
 #include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
+#include "wizard/ComponentScreen.h"
+#include "wizard/DiskSpace.h"
 #include "wizard/DriveScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
@@ -131,7 +133,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TFlowFacts FlowFacts() const;
   TWelcomeColumnFlags ColumnFlags() const;
   std::string SupportFilePath(TSupportFileRole role) const;
-  void OpenScreen(TScreen screen);
+  void OpenScreen(TScreen screen, bool extendedComponents);
   void HideScreen(TScreen screen);
   void OpenReadmeWithShell();
   void OpenDriveScreen();
@@ -140,6 +142,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   bool TakeChosenDrive();
   // Back on the welcome screen the installation is a regular one again.
   void LeaveRemovableDrivePath();
+  // The drive the files go to, with its free space and the required total; nothing when the
+  // target folder names no drive.
+  std::optional<TDiskSpaceFacts> MeasureTargetDrive(std::uint64_t required) const;
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -183,6 +188,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TWelcomeScreen welcome_;
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
+  TComponentScreen components_;
   TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
   TScreen screen_ = TScreen::Welcome;
   TCompletionScreen completion_;
