@@ -18,4 +18,9 @@ inline std::string FileErrorText(const TMessageTable& messages, const std::strin
   return firstParagraph + "\r\r" + messages.Message(kMessageFileAdvice);
 }
 
+// The target could not be written: messages 73 and 70.
+inline std::string UnwritableFileText(const TMessageTable& messages, const std::string& target) {
+  return FileErrorText(messages, messages.Format(kMessageUnwritableFile, {target}));
+}
+
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "engine/InstallFile.h"
 
 #include "engine/ExistingFile.h"
+#include "engine/FileErrors.h"
 #include "engine/ForceFolder.h"
 #include "engine/PackagedData.h"
 #include "engine/ReplaceAtRestart.h"
@@ -63,27 +64,44 @@ void ExtractPackagedData(TInstallationContext& context, const TCopyData& item, c
     context.registerList.push_back(item.targetPath);
 }
 
+// First the folder, since it refuses a target that is not an absolute path before anything changes.
+void PrepareTarget(const TInstallationContext& context, const TCopyData& item) {
+  ForceFolder(context.messages, ExtractFilePath(item.targetPath));
+  ClearReadOnly(item.targetPath);
+}
+
 }  // namespace
 
-void InstallFile(TInstallationContext& context, const TCopyData& item) {
+void InstallFile(TInstallationContext& context, const TCopyData& item, TFileWriter write) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
   if (platform::FileExists(item.targetPath) &&
       (KeepsExistingTarget(item, packaged) || ExistingFileIsIdentical(item.targetPath, packaged.size, packaged.crc))) {
     if (context.fileGauge) context.fileGauge->Advance(packaged.size);
     return;
   }
-  ExtractFile(context, item);
+  write(context, item);
 }
 
 void ExtractFile(TInstallationContext& context, const TCopyData& item) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  // First, since it refuses a target that is not an absolute path before anything changes.
-  ForceFolder(context.messages, ExtractFilePath(item.targetPath));
-  ClearReadOnly(item.targetPath);
+  PrepareTarget(context, item);
   if (packaged.offset == kSupportFileOffset)
     CopySupportFile(context, item, packaged);
   else
     ExtractPackagedData(context, item, packaged);
+}
+
+void CopyFileToDrive(TInstallationContext& context, const TCopyData& item) {
+  const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
+  PrepareTarget(context, item);
+  if (packaged.offset != kSupportFileOffset) {
+    context.package.SeekPackage(packaged.offset);
+    WritePackagedData(context, item.targetPath, packaged, TBlockedTarget::Fail);
+    return;
+  }
+  if (!platform::CopyFileTo(SupportFileCopy(context, item.fileIndex), item.targetPath, false))
+    throw Exception(UnwritableFileText(context.messages, item.targetPath));
+  StampLastWriteTime(item.targetPath, packaged.dosDateTime);
 }
 
 }  // namespace corvane

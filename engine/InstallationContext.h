@@ -1,6 +1,6 @@
 #pragma once
-// The state one regular installation shares between its steps: what the package and the startup
-// give it, and the run lists that live from the preparation to the end of the run. The driver
+// The state one installation shares between its steps: what the package and the startup give it,
+// and the run lists that live from the preparation to the end of the run. The driver
 // creates it; the steps (file copy, shortcuts, registry, file types, servers, log) read and
 // extend it.
 
@@ -58,6 +58,9 @@ struct TInstallationContext {
   TInstallLog log{};
   TProgressLine* fileGauge = nullptr;  // the file phase's line, advanced by bytes
   bool errorsOccurred = false;
+  // RemovableDrive.sys beside the files copied onto a removable drive: 0 never, 1 unless the
+  // drive is removable, 2 always.
+  std::uint8_t driveMarkerRule = 0;
 
   // The bytes the selected and required components need.
   std::uint64_t UpdateSpaceLabel() const {

@@ -7,6 +7,7 @@
 #include "engine/InstallFile.h"
 #include "engine/LogHeader.h"
 #include "engine/LogPath.h"
+#include "engine/RemovableDrive.h"
 #include "engine/RegistryWriter.h"
 #include "engine/ReplaceAtRestart.h"
 #include "engine/Servers.h"
@@ -35,11 +36,8 @@ std::string ApplicationFolder(const TInstallationContext& context) {
   return expansion.text == "%APPFOLDER%" ? context.systemFolders.windows : expansion.text;
 }
 
-void DecodeSelectedComponents(TInstallationContext& context) {
-  TFolderContentsLists lists;
-  for (const TComponentData& component : context.sections.components)
-    if (component.selected || component.required)
-      DecodeFolderContents(component.rootFolder, "", context.sections.files, lists);
+void TakeSelectedComponents(TInstallationContext& context) {
+  TFolderContentsLists lists = DecodeSelectedComponents(context.sections);
   context.copyList = std::move(lists.copyList);
   context.shortcutList = std::move(lists.shortcutList);
   context.webShortcutList = std::move(lists.webShortcutList);
@@ -185,8 +183,11 @@ void FinishLog(TInstallationContext& context, const std::optional<TUninstallRegi
   RemoveReplacedLog(context);
 }
 
-void RunPhases(TInstallationContext& context, const TSpecialFolders& specialFolders) {
-  DecodeSelectedComponents(context);
+void RunRegularInstallation(TInstallationContext& context, const TSpecialFolders& specialFolders,
+                            const std::string& previousLogPath) {
+  context.applicationFolder = ApplicationFolder(context);
+  ChooseLogPath(context, previousLogPath);
+  TakeSelectedComponents(context);
   const std::uint64_t requiredTotal = context.UpdateSpaceLabel();
   AddUninstallerAndItsShortcut(context);
   ForceFolder(context.messages, context.applicationFolder);
@@ -224,10 +225,11 @@ void AskContinueAfterError(TInstallationContext& context, const std::string& err
 TInstallationOutcome RunInstallation(TInstallationContext& context, const TSpecialFolders& specialFolders,
                                      const std::string& previousLogPath) {
   try {
-    context.applicationFolder = ApplicationFolder(context);
-    ChooseLogPath(context, previousLogPath);
     try {
-      RunPhases(context, specialFolders);
+      if (context.removableDrivePath)
+        InstallToRemovableDrive(context);
+      else
+        RunRegularInstallation(context, specialFolders, previousLogPath);
     } catch (...) {
       context.progress.RemoveProgressLines();
       throw;

@@ -12,9 +12,10 @@ namespace corvane {
 
 enum class TInstallationOutcome { Completed, Aborted };
 
-// Runs the preparation and the file, registry, file-type and server phases. Never lets an error
-// escape: an abort, or an error that reaches the outer guard (after its fatal-error box), gives
-// Aborted; everything done until then stays in place.
+// Runs the preparation and the file, registry, file-type and server phases, or with a removable
+// drive in the context the copy onto it alone. Never lets an error escape: an abort, or an error
+// that reaches the outer guard (after its fatal-error box), gives Aborted; everything done until
+// then stays in place.
 TInstallationOutcome RunInstallation(TInstallationContext& context, const TSpecialFolders& specialFolders,
                                      const std::string& previousLogPath);
 

@@ -18,23 +18,26 @@ using platform::File;
 
 constexpr std::size_t kPiece = 65536;
 
-File CreateTarget(TInstallationContext& context, const std::string& target, std::string& written) {
+File CreateTarget(TInstallationContext& context, const std::string& target, TBlockedTarget blocked,
+                  std::string& written) {
   written = target;
   if (auto file = File::TryOpen(target, File::Access::Write, File::Disposition::CreateAlways)) return std::move(*file);
+  if (blocked == TBlockedTarget::Fail) throw Exception(UnwritableFileText(context.messages, target));
   written = ReplaceAtRestart(context.systemFolders, target);
   return File::Open(written, File::Access::Write, File::Disposition::CreateAlways);
 }
 
 class TPackagedDataWriter {
  public:
-  TPackagedDataWriter(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged)
-      : context_(context), target_(target), packaged_(packaged) {}
+  TPackagedDataWriter(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged,
+                      TBlockedTarget blocked)
+      : context_(context), target_(target), packaged_(packaged), blocked_(blocked) {}
 
   std::string Write() {
     const std::int32_t compressedLength = Guarded([&] { return context_.package.ReadInt32(); });
     TPackagedFileData inflating(context_.package, compressedLength, packaged_.size);
     std::string written;
-    File file = CreateTarget(context_, target_, written);
+    File file = CreateTarget(context_, target_, blocked_, written);
     // Left uninitialised: every byte written has been inflated into it first.
     const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(kPiece);
     while (const std::size_t count = Guarded([&] { return inflating.Read(piece.get(), kPiece); })) {
@@ -64,19 +67,21 @@ class TPackagedDataWriter {
     try {
       file.Write(data, count);
     } catch (const Exception&) {
-      throw Exception(FileErrorText(context_.messages, context_.messages.Format(kMessageUnwritableFile, {target_})));
+      throw Exception(UnwritableFileText(context_.messages, target_));
     }
   }
 
   TInstallationContext& context_;
   const std::string& target_;
   const TPackagedFile& packaged_;
+  TBlockedTarget blocked_;
 };
 
 }  // namespace
 
-std::string WritePackagedData(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged) {
-  return TPackagedDataWriter(context, target, packaged).Write();
+std::string WritePackagedData(TInstallationContext& context, const std::string& target, const TPackagedFile& packaged,
+                              TBlockedTarget blocked) {
+  return TPackagedDataWriter(context, target, packaged, blocked).Write();
 }
 
 }  // namespace corvane

@@ -13,11 +13,17 @@ TCompletionOutcome DecideCompletion(std::uint8_t finishFlags, bool errorsOccurre
   return outcome;
 }
 
-void RunAfterInstallationActions(TFinishOptions& finish, const TSpecialFolders& specialFolders,
+std::optional<std::string> FolderOpenedWhenDone(const TSpecialFolders& specialFolders,
+                                                const std::string& removableDriveFolder) {
+  if (!removableDriveFolder.empty()) return removableDriveFolder;
+  if (const TSpecialFolder* menu = specialFolders.Find("%APPMENU%")) return menu->path;
+  return std::nullopt;
+}
+
+void RunAfterInstallationActions(TFinishOptions& finish, const std::optional<std::string>& folder,
                                  const TPackagedFiles& files, const TPlaceholderExpander& expander,
                                  platform::WindowHandle owner) {
-  if (finish.flags & ffOpenMenuFolder)
-    if (const TSpecialFolder* menu = specialFolders.Find("%APPMENU%")) platform::ShellOpen(menu->path, "", "", owner);
+  if ((finish.flags & ffOpenMenuFolder) && folder) platform::ShellOpen(*folder, "", "", owner);
   if (finish.flags & ffRunProgram) {
     const std::string& program = files.At(finish.runFile).installedPath;
     if (!program.empty())

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "folders/PlaceholderExpander.h"
 #include "folders/SpecialFolders.h"
@@ -21,9 +23,15 @@ struct TCompletionOutcome {
 
 TCompletionOutcome DecideCompletion(std::uint8_t finishFlags, bool errorsOccurred);
 
-// Opens the program menu folder and starts the installed program as the finish options ask,
-// then clears them. What the shell reports is not looked at.
-void RunAfterInstallationActions(TFinishOptions& finish, const TSpecialFolders& specialFolders,
+// The folder that the done action opens when the finish options ask for one: the folder of a copy
+// onto a removable drive (empty after a regular installation), else the program menu folder when
+// the package has one.
+std::optional<std::string> FolderOpenedWhenDone(const TSpecialFolders& specialFolders,
+                                                const std::string& removableDriveFolder);
+
+// Opens `folder` and starts the installed program as the finish options ask, then clears them.
+// What the shell reports is not looked at.
+void RunAfterInstallationActions(TFinishOptions& finish, const std::optional<std::string>& folder,
                                  const TPackagedFiles& files, const TPlaceholderExpander& expander,
                                  platform::WindowHandle owner);
 

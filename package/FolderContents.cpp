@@ -61,4 +61,11 @@ void DecodeFolderContents(const TComponentFolder& folder, const std::string& pat
   }
 }
 
+TFolderContentsLists DecodeSelectedComponents(TPackageSections& sections) {
+  TFolderContentsLists lists;
+  for (const TComponentData& component : sections.components)
+    if (component.selected || component.required) DecodeFolderContents(component.rootFolder, "", sections.files, lists);
+  return lists;
+}
+
 }  // namespace corvane

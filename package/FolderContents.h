@@ -25,4 +25,7 @@ struct TFolderContentsLists {
 void DecodeFolderContents(const TComponentFolder& folder, const std::string& path, TPackagedFiles& files,
                           TFolderContentsLists& lists);
 
+// The root folders of the selected and required components, decoded in package order.
+TFolderContentsLists DecodeSelectedComponents(TPackageSections& sections);
+
 }  // namespace corvane

@@ -2,6 +2,7 @@
 // completion or the aborted screen.
 
 #include "engine/InstallationDriver.h"
+#include "engine/RemovableDrive.h"
 #include "wizard/SetupMain.h"
 
 namespace corvane {
@@ -15,6 +16,7 @@ void TFormSetup::RunInstallation() {
   context.updateSpaceLabel = [this] { return components_.UpdateSpaceLabel(); };
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
+  context.driveMarkerRule = header_.driveMarkerRule;
   installing_ = true;
   const TInstallationOutcome outcome = corvane::RunInstallation(context, specialFolders_, logPath_);
   installing_ = false;
@@ -30,7 +32,9 @@ void TFormSetup::RunInstallation() {
 }
 
 void TFormSetup::FinishInstallation() {
-  if (supportDll_.HasFinishDeployment()) supportDll_.FinishDeployment(logPath_);
+  // After a copy onto a removable drive the support DLL hears of the marker's place, written or not.
+  if (supportDll_.HasFinishDeployment())
+    supportDll_.FinishDeployment(removableDrivePath_ ? MarkerFilePath(header_.removableDriveFolder) : logPath_);
   if (silent_) return;
   const TCompletionOutcome outcome = DecideCompletion(sections_.finishOptions.flags, errorsOccurred_);
   completion_.Show(outcome, settings_.product.productName + " " + settings_.product.version);

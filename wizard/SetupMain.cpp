@@ -78,8 +78,16 @@ void TFormSetup::FormDestroy() {
 }
 
 
+void TFormSetup::ChooseRemovableDriveFolder(const std::string& folder) {
+  removableDrivePath_ = true;
+  header_.removableDriveFolder = folder;
+  RecomputeRootDestinations(sections_.components, RootExpander());
+}
+
 void TFormSetup::BtnDoneClick() {
-  RunAfterInstallationActions(sections_.finishOptions, specialFolders_, sections_.files, expander_, Handle());
+  const std::optional<std::string> folder =
+      FolderOpenedWhenDone(specialFolders_, removableDrivePath_ ? header_.removableDriveFolder : "");
+  RunAfterInstallationActions(sections_.finishOptions, folder, sections_.files, expander_, Handle());
   BtnExitClick();
 }
 

@@ -71,6 +71,10 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // Set once by silent mode: no background window, no completion screen.
   void MarkSilent() { silent_ = true; }
   bool RefusedBySupportDll() const { return refusedBySupportDll_; }
+  // The drive screen's choice: the installation copies the files into `folder` (a drive's root and
+  // a folder on it, without a trailing backslash) instead of installing the product; the
+  // components' folders are expanded again into it.
+  void ChooseRemovableDriveFolder(const std::string& folder);
   // Hands over to the installation driver, then to the completion or the aborted screen. A
   // missing prerequisite stops it first; its page starts it again.
   void RunInstallation();

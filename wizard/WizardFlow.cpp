@@ -116,8 +116,7 @@ bool TFormSetup::TakeChosenDrive() {
                                     platform::mbOk);
     return false;
   }
-  header_.removableDriveFolder = *folder;
-  RecomputeRootDestinations(sections_.components, RootExpander());
+  ChooseRemovableDriveFolder(*folder);
   return true;
 }
 
