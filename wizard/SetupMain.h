@@ -26,12 +26,15 @@
 #include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
 #include "wizard/DriveScreen.h"
+#include "wizard/FileTypeScreen.h"
+#include "wizard/FolderScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
 #include "wizard/Gradient.h"
 #include "wizard/LicenseScreen.h"
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
+#include "wizard/ScreenRows.h"
 #include "wizard/SetupControls.h"
 #include "wizard/TextPrinter.h"
 #include "wizard/WelcomeScreen.h"
@@ -136,6 +139,11 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   bool TakeChosenDrive();
   // Back on the welcome screen the installation is a regular one again.
   void LeaveRemovableDrivePath();
+  // What Proceed takes from the screen shown before it leaves; false keeps the flow there.
+  bool TakeChoices();
+  void OpenFolderScreen();
+  // The folder screen's Proceed: every row's folder, then the components' folders again.
+  bool TakeFolders();
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -180,7 +188,11 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
   TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
+  TScreenRows rows_{*this, gradient_};
+  TFolderScreen folders_{{*this, *this, header_.messages, specialFolders_, rows_}};
+  TFileTypeScreen fileTypes_{{*this, header_.messages, sections_.fileTypes, rows_}};
   TScreen screen_ = TScreen::Welcome;
+  bool componentsFromAdvanced_ = false;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;
   TScreenFlow flow_;

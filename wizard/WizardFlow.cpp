@@ -1,5 +1,5 @@
-// The wizard's way from the welcome screen through the readme, the drive screen and the licence to
-// the hand-over.
+// The wizard's way from the welcome screen through the readme, the advanced screens, the drive
+// screen and the licence to the hand-over.
 
 #include <cctype>
 
@@ -14,7 +14,7 @@
 namespace corvane {
 
 void TFormSetup::Press(TTrigger trigger) {
-  if (screen_ == TScreen::Drive && trigger == TTrigger::Proceed && !TakeChosenDrive()) return;
+  if (trigger == TTrigger::Proceed && !TakeChoices()) return;
   const TTransition step = NextScreen(screen_, trigger, FlowFacts());
   if (step.checkDiskSpace && !CheckDiskSpace()) return;
   if (step.openReadmeWithShell) OpenReadmeWithShell();
@@ -27,7 +27,10 @@ TFlowFacts TFormSetup::FlowFacts() const {
           .readmeInWindow = readmePresent_ && ReadmeShownInWindow(SupportFilePath(sfrReadme)),
           .licensePresent = supportFiles_->RoleIndex(sfrLicense) != -1,
           .anySelectableComponent = sections_.anySelectableComponent,
-          .removableDrivePath = removableDrivePath_};
+          .removableDrivePath = removableDrivePath_,
+          .anySpecialFolder = !specialFolders_.empty(),
+          .anyFileType = AnyChoosableFileType(sections_.fileTypes),
+          .componentsFromAdvanced = componentsFromAdvanced_};
 }
 
 std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
@@ -35,7 +38,7 @@ std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
   return index == -1 ? std::string() : supportFiles_->TemporaryPaths()[index];
 }
 
-// The component and folder screens are not there yet: their buttons leave the screen as it is.
+// The component screen is not there yet: the ways to it leave the screen as it is.
 void TFormSetup::OpenScreen(TScreen screen) {
   switch (screen) {
     case TScreen::Welcome:
@@ -55,6 +58,16 @@ void TFormSetup::OpenScreen(TScreen screen) {
     case TScreen::Drive:
       OpenDriveScreen();
       return;
+    case TScreen::Folders:
+      OpenFolderScreen();
+      return;
+    case TScreen::Components:
+      componentsFromAdvanced_ = screen_ == TScreen::Folders || screen_ == TScreen::FileTypes;
+      return;
+    case TScreen::FileTypes:
+      HideScreen(screen_);
+      fileTypes_.Show();
+      break;
     case TScreen::HandOver:
       HideScreen(screen_);
       screen_ = screen;
@@ -84,6 +97,14 @@ void TFormSetup::HideScreen(TScreen screen) {
       drive_.Hide();
       SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
       break;
+    case TScreen::Folders:
+      folders_.Hide();
+      SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
+      break;
+    case TScreen::FileTypes:
+      fileTypes_.Hide();
+      SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
+      break;
     default:
       break;
   }
@@ -97,6 +118,35 @@ void TFormSetup::OpenDriveScreen() {
   screen_ = TScreen::Drive;
   // A package without special folders goes on at once with the first drive and the proposed folder.
   if (specialFolders_.empty()) Press(TTrigger::Proceed);
+}
+
+void TFormSetup::OpenFolderScreen() {
+  HideScreen(screen_);
+  folders_.Show();
+  screen_ = TScreen::Folders;
+  // Without special folders the screen has nothing to ask: on at once.
+  if (specialFolders_.empty()) Press(TTrigger::Proceed);
+}
+
+bool TFormSetup::TakeChoices() {
+  switch (screen_) {
+    case TScreen::Drive:
+      return TakeChosenDrive();
+    case TScreen::Folders:
+      return TakeFolders();
+    case TScreen::FileTypes:
+      fileTypes_.StoreChoices();
+      return true;
+    default:
+      return true;
+  }
+}
+
+// The components' folders were expanded with the folders as they were.
+bool TFormSetup::TakeFolders() {
+  if (!folders_.StoreFolders()) return false;
+  RecomputeRootDestinations(sections_.components, RootExpander());
+  return true;
 }
 
 bool TFormSetup::TakeChosenDrive() {
