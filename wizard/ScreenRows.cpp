@@ -23,7 +23,6 @@ TEditRow TScreenRows::AddEditRow(const std::string& caption) {
   FocusWhenNothingShownHasIt(edit);
   forms::TLabel& label = form_.Add<forms::TLabel>();
   label.SetTransparent(true);
-  label.SetAlignment(forms::taRightJustify);
   label.SetCaption(caption);
   label.SetBounds(layout.x - label.Width() - kCaptionGap, edit.Top() + edit.Height() - kCaptionRaise - label.Height(),
                   label.Width(), label.Height());
