@@ -4,6 +4,8 @@
 // creates it; the steps (file copy, shortcuts, registry, file types, servers, log) read and
 // extend it.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "package/MessageTable.h"
 #include "package/PackageStream.h"
 #include "package/ProductIdentity.h"
+#include "package/RequiredSize.h"
 #include "package/SupportFiles.h"
 #include "package/TesselTypes.h"
 
@@ -37,6 +40,8 @@ struct TInstallationContext {
   // the folder on it, without a trailing backslash) instead of installing.
   bool removableDrivePath = false;
   std::string removableDriveFolder{};
+  // Counts the required total anew; the wizard also writes it on the window's space line.
+  std::function<std::uint64_t()> updateSpaceLabel{};
 
   // Run state.
   std::vector<TCopyData> copyList{};  // ordered by file index, the uninstaller item first
@@ -53,6 +58,11 @@ struct TInstallationContext {
   TInstallLog log{};
   TProgressLine* fileGauge = nullptr;  // the file phase's line, advanced by bytes
   bool errorsOccurred = false;
+
+  // The bytes the selected and required components need.
+  std::uint64_t UpdateSpaceLabel() const {
+    return updateSpaceLabel ? updateSpaceLabel() : SumRequiredSize(sections.components, sections.files);
+  }
 
   // The restart bit of the finish options: a file is replaced at the next start.
   void RequireRestart() { sections.finishOptions.flags |= ffRestartRequired; }

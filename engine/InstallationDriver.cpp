@@ -19,7 +19,6 @@
 #include "engine/WebShortcut.h"
 #include "folders/Paths.h"
 #include "package/FolderContents.h"
-#include "package/RequiredSize.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -188,7 +187,7 @@ void FinishLog(TInstallationContext& context, const std::optional<TUninstallRegi
 
 void RunPhases(TInstallationContext& context, const TSpecialFolders& specialFolders) {
   DecodeSelectedComponents(context);
-  const std::uint64_t requiredTotal = SumRequiredSize(context.sections.components, context.sections.files);
+  const std::uint64_t requiredTotal = context.UpdateSpaceLabel();
   AddUninstallerAndItsShortcut(context);
   ForceFolder(context.messages, context.applicationFolder);
   context.log.Create(context.logPath);

@@ -1,6 +1,7 @@
 #include "wizard/DiskSpace.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace corvane {
@@ -9,6 +10,17 @@ namespace {
 constexpr std::int64_t kKiloByte = 1024;
 constexpr std::int64_t kMegaByte = 1048576;
 constexpr std::int64_t kGigaByte = 1073741824;
+constexpr int kWarningPercentage = 90;
+
+std::int64_t KnownFree(std::int64_t free) { return free < 0 ? kUnknownFreeSpace : free; }
+
+double RoundHalfToEven(double value) {
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction > 0.5) return below + 1;
+  if (fraction < 0.5) return below;
+  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
 
 }  // namespace
 
@@ -41,13 +53,29 @@ std::optional<std::string> TargetDrive(const std::string& folder) {
 
 std::optional<std::string> DiskSpaceQuestion(const TDiskSpaceFacts& facts, const TMessageTable& messages,
                                              const std::string& fullProductTitle) {
-  const std::int64_t free = facts.free < 0 ? kUnknownFreeSpace : facts.free;
+  const std::int64_t free = KnownFree(facts.free);
   if (static_cast<std::uint64_t>(free) > facts.required) return std::nullopt;
   const TSizeUnit unit = SizeUnitFor(free);
   const auto required = static_cast<std::int64_t>(facts.required);
   return messages.Format(76, {facts.drive, SizeText(required, unit, facts.decimalSeparator),
                               SizeText(free, unit, facts.decimalSeparator)}) +
          "\r\r" + messages.Format(67, {fullProductTitle});
+}
+
+int SpacePercentage(std::uint64_t required, std::int64_t free) {
+  free = KnownFree(free);
+  if (required == 0) return 0;
+  if (free == 0) return kMaxSpacePercentage;
+  const double percentage = RoundHalfToEven(static_cast<double>(required) / (static_cast<double>(free) * 0.01));
+  return percentage >= kMaxSpacePercentage ? kMaxSpacePercentage : static_cast<int>(percentage);
+}
+
+TSpaceLine SpaceLine(const TDiskSpaceFacts& facts, const TMessageTable& messages) {
+  const auto required = static_cast<std::int64_t>(facts.required);
+  const int percentage = SpacePercentage(facts.required, facts.free);
+  return {messages.Format(37, {SizeText(required, SizeUnitFor(required), facts.decimalSeparator),
+                               std::int64_t{percentage}}),
+          percentage > kWarningPercentage};
 }
 
 }  // namespace corvane

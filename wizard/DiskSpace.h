@@ -1,6 +1,7 @@
 #pragma once
-// The disk-space check before the licence (or the hand-over) and the size texts it prints: plain
-// functions of the byte counts, so that the unit rules are tested without a drive.
+// The disk-space check before the licence (or the hand-over), the component screen's space line
+// and the size texts they print: plain functions of the byte counts, so that the unit rules are
+// tested without a drive.
 
 #include <cstdint>
 #include <optional>
@@ -36,5 +37,22 @@ struct TDiskSpaceFacts {
 // space picks), two carriage returns and message 67 with the full product title.
 std::optional<std::string> DiskSpaceQuestion(const TDiskSpaceFacts& facts, const TMessageTable& messages,
                                              const std::string& fullProductTitle);
+
+// The largest percentage the space line's %d shows.
+inline constexpr int kMaxSpacePercentage = 2147483647;
+
+// The required total as a whole percentage of the free space (an unknown free space counts as
+// kUnknownFreeSpace), halves rounded to even, at most kMaxSpacePercentage. Nothing to install is
+// 0 percent of any free space; anything at all on a full drive gives the largest percentage.
+int SpacePercentage(std::uint64_t required, std::int64_t free);
+
+struct TSpaceLine {
+  std::string caption;
+  bool warning = false;  // above 90 percent: shown red and bold
+};
+
+// Message 37 with the required size (in the unit the total picks) and the percentage of the free
+// space.
+TSpaceLine SpaceLine(const TDiskSpaceFacts& facts, const TMessageTable& messages);
 
 }  // namespace corvane

@@ -76,10 +76,17 @@ TTransition FromFileTypes(TTrigger trigger, const TFlowFacts& facts) {
   }
 }
 
+// Proceed keeps the selection; Back discards what was changed here.
 TTransition FromComponents(TTrigger trigger, const TFlowFacts& facts) {
-  if (trigger != TTrigger::Back) return {TScreen::Components};
-  if (facts.componentsFromAdvanced) return {LastAdvancedScreen(facts)};
-  return {facts.removableDrivePath ? TScreen::Drive : TScreen::Welcome};
+  switch (trigger) {
+    case TTrigger::Proceed:
+      return TowardsHandOver(facts);
+    case TTrigger::Back:
+      if (facts.componentsFromAdvanced) return {.to = LastAdvancedScreen(facts), .undoSelection = true};
+      return {.to = facts.removableDrivePath ? TScreen::Drive : TScreen::Welcome, .undoSelection = true};
+    default:
+      return {TScreen::Components};
+  }
 }
 
 TTransition FromLicense(TTrigger trigger) {

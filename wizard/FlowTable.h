@@ -28,6 +28,7 @@ struct TTransition {
   bool checkDiskSpace = false;       // first; declining the question keeps the flow where it is
   bool openReadmeWithShell = false;  // the shell shows a readme of another type
   bool extendedComponents = false;   // the component screen lists every component with something to install
+  bool undoSelection = false;        // the component screen's changes are discarded
 };
 
 TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts);

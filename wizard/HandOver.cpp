@@ -11,6 +11,7 @@ void TFormSetup::RunInstallation() {
                                expander_, systemFolders_, progressLines_, questions_};
   context.removableDrivePath = removableDrivePath_;
   context.removableDriveFolder = header_.removableDriveFolder;
+  context.updateSpaceLabel = [this] { return components_.UpdateSpaceLabel(); };
   context.previousFiles = previousFiles_;
   if (previousRegistryEntries_) context.registryEntries = *previousRegistryEntries_;
   installing_ = true;

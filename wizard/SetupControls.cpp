@@ -42,6 +42,8 @@ TSetupControls::TSetupControls(forms::TForm& form)
       BtnAdvanced(AddButton(form, "BtnAdvanced", 49, 231, 200, true)),
       BtnExit(AddButton(form, "BtnExit", 49, 266, 200, true)),
       MemoLicense(AddAt<forms::TRichEdit>(form, "MemoLicense", 7, 7, 498, 238, false)),
+      TreeComponents(AddAt<forms::TTreeView>(form, "TreeComponents", 7, 7, 498, 182, false)),
+      MemoComponent(AddAt<forms::TMemo>(form, "MemoComponent", 7, 190, 498, 56, false)),
       ListDrive(AddAt<forms::TListView>(form, "ListDrive", 7, 77, 498, 113, false)),
       EditFolder(AddAt<forms::TEdit>(form, "EditFolder", 7, 231, 498, 21, false)),
       BtnBack(AddButton(form, "BtnBack", 49, 266, 106, false)),
@@ -72,6 +74,13 @@ TSetupControls::TSetupControls(forms::TForm& form)
   for (forms::TLabel* label : {&LabelHint, &LabelIdentity, &LabelLicense, &LabelDrive, &LabelFolder})
     label->SetTransparent(true);
   LabelHint.SetWordWrap(true);
+  TreeComponents.SetReadOnly(true);
+  TreeComponents.SetShowRoot(false);
+  TreeComponents.SetIndent(19);
+  TreeComponents.SetImages(forms::ComponentImages());
+  TreeComponents.SetStateImages(forms::CheckStateImages());
+  MemoComponent.SetReadOnly(true);
+  MemoComponent.SetWantReturns(false);
   ListDrive.SetFont({.Name = "Tahoma", .Size = 8});
   LabelDrive.SetFocusControl(&ListDrive);
   LabelFolder.SetFocusControl(&EditFolder);

@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/TreeView.h"
 
 namespace corvane {
 
@@ -27,6 +28,8 @@ struct TSetupControls {
   forms::TButton& BtnAdvanced;
   forms::TButton& BtnExit;
   forms::TRichEdit& MemoLicense;
+  forms::TTreeView& TreeComponents;
+  forms::TMemo& MemoComponent;
   forms::TListView& ListDrive;
   forms::TEdit& EditFolder;
   forms::TButton& BtnBack;

@@ -23,6 +23,8 @@ TFormSetup::TFormSetup(std::vector<std::string> arguments)
                 header_.removableDriveFolder),
       progressLines_(*this, LabelIdentity),
       welcome_({*this, *this, header_.messages, settings_.product}),
+      components_({*this, header_.messages, sections_, removableDrivePath_, gradient_,
+                   [this](std::uint64_t required) { return MeasureTargetDrive(required); }}),
       completion_(*this, header_.messages),
       aborted_(*this, header_.messages),
       flow_(*this, {[this](TTrigger trigger) { Press(trigger); }, [this] { BtnExitClick(); },

@@ -25,6 +25,8 @@
 #include "wizard/AbortedScreen.h"
 #include "wizard/Background.h"
 #include "wizard/CompletionScreen.h"
+#include "wizard/ComponentScreen.h"
+#include "wizard/DiskSpace.h"
 #include "wizard/DriveScreen.h"
 #include "wizard/FileTypeScreen.h"
 #include "wizard/FolderScreen.h"
@@ -130,7 +132,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TFlowFacts FlowFacts() const;
   TWelcomeColumnFlags ColumnFlags() const;
   std::string SupportFilePath(TSupportFileRole role) const;
-  void OpenScreen(TScreen screen);
+  void OpenScreen(TScreen screen, bool extendedComponents);
   void HideScreen(TScreen screen);
   void OpenReadmeWithShell();
   void OpenDriveScreen();
@@ -139,6 +141,9 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   bool TakeChosenDrive();
   // Back on the welcome screen the installation is a regular one again.
   void LeaveRemovableDrivePath();
+  // The drive the files go to, with its free space and the required total; nothing when the
+  // target folder names no drive.
+  std::optional<TDiskSpaceFacts> MeasureTargetDrive(std::uint64_t required) const;
   // What Proceed takes from the screen shown before it leaves; false keeps the flow there.
   bool TakeChoices();
   void OpenFolderScreen();
@@ -187,6 +192,7 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TWelcomeScreen welcome_;
   TReadmeScreen readme_{*this};
   TLicenseScreen license_{*this, header_.messages};
+  TComponentScreen components_;
   TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
   TScreenRows rows_{*this, gradient_};
   TFolderScreen folders_{{*this, *this, header_.messages, specialFolders_, rows_}};

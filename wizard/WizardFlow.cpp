@@ -17,8 +17,9 @@ void TFormSetup::Press(TTrigger trigger) {
   if (trigger == TTrigger::Proceed && !TakeChoices()) return;
   const TTransition step = NextScreen(screen_, trigger, FlowFacts());
   if (step.checkDiskSpace && !CheckDiskSpace()) return;
+  if (step.undoSelection) components_.UndoSelection();
   if (step.openReadmeWithShell) OpenReadmeWithShell();
-  if (step.to != screen_) OpenScreen(step.to);
+  if (step.to != screen_) OpenScreen(step.to, step.extendedComponents);
 }
 
 TFlowFacts TFormSetup::FlowFacts() const {
@@ -38,8 +39,8 @@ std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
   return index == -1 ? std::string() : supportFiles_->TemporaryPaths()[index];
 }
 
-// The component screen is not there yet: the ways to it leave the screen as it is.
-void TFormSetup::OpenScreen(TScreen screen) {
+// The component screen opens extended on the advanced and the removable-drive ways.
+void TFormSetup::OpenScreen(TScreen screen, bool extendedComponents) {
   switch (screen) {
     case TScreen::Welcome:
       HideScreen(screen_);
@@ -55,14 +56,17 @@ void TFormSetup::OpenScreen(TScreen screen) {
       HideScreen(screen_);
       license_.Show(SupportFilePath(sfrLicense));
       break;
+    case TScreen::Components:
+      // Its Back returns the way it came.
+      componentsFromAdvanced_ = screen_ == TScreen::Folders || screen_ == TScreen::FileTypes;
+      HideScreen(screen_);
+      components_.Show(extendedComponents ? TComponentVariant::Extended : TComponentVariant::Plain);
+      break;
     case TScreen::Drive:
       OpenDriveScreen();
       return;
     case TScreen::Folders:
       OpenFolderScreen();
-      return;
-    case TScreen::Components:
-      componentsFromAdvanced_ = screen_ == TScreen::Folders || screen_ == TScreen::FileTypes;
       return;
     case TScreen::FileTypes:
       HideScreen(screen_);
@@ -92,6 +96,9 @@ void TFormSetup::HideScreen(TScreen screen) {
       break;
     case TScreen::License:
       license_.Hide();
+      break;
+    case TScreen::Components:
+      components_.Hide();
       break;
     case TScreen::Drive:
       drive_.Hide();
@@ -174,16 +181,21 @@ void TFormSetup::OpenReadmeWithShell() {
   platform::ShellOpen(SupportFilePath(sfrReadme), "", "", Handle(), platform::swShowMaximized);
 }
 
-bool TFormSetup::CheckDiskSpace() {
+std::optional<TDiskSpaceFacts> TFormSetup::MeasureTargetDrive(std::uint64_t required) const {
   const std::string folder = removableDrivePath_ ? header_.removableDriveFolder
                                                  : expander_.ExpandLeadingPlaceholder("%APPFOLDER%").text;
   const std::optional<std::string> drive = TargetDrive(folder);
-  if (!drive) return true;
+  if (!drive) return std::nullopt;
   const int driveNumber = std::toupper(static_cast<unsigned char>((*drive)[0])) - 'A' + 1;
-  const TDiskSpaceFacts facts{*drive, SumRequiredSize(sections_.components, sections_.files),
-                              platform::DriveFreeSpace(driveNumber), platform::DecimalSeparator()};
+  return TDiskSpaceFacts{*drive, required, platform::DriveFreeSpace(driveNumber), platform::DecimalSeparator()};
+}
+
+bool TFormSetup::CheckDiskSpace() {
+  const std::optional<TDiskSpaceFacts> facts =
+      MeasureTargetDrive(SumRequiredSize(sections_.components, sections_.files));
+  if (!facts) return true;
   const std::optional<std::string> question =
-      DiskSpaceQuestion(facts, header_.messages, settings_.product.texts.fullProductTitle);
+      DiskSpaceQuestion(*facts, header_.messages, settings_.product.texts.fullProductTitle);
   if (!question) return true;
   return forms::Application().MessageBox(*question, Caption(), platform::mbYesNo | platform::mbIconWarning) ==
          platform::idYes;

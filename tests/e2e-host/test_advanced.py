@@ -85,6 +85,30 @@ class AdvancedScreensWalkTest(HostTestCase):
         self.assertTrue(control(self.screens[10], "CheckBox1")["checked"])
 
 
+class AdvancedInstallationWalkTest(HostTestCase):
+    """The application folder typed and the note type unticked; Proceed opens the extended component
+    screen, whose Back returns to the file types as they were taken; the installation follows."""
+
+    WALK = ["click BtnAdvanced", "text Edit1 C:\\Apps\\Quill", "click BtnProceed", "uncheck CheckBox1",
+            "click BtnProceed", "click BtnBack", "click BtnProceed", "click BtnProceed"]
+
+    def test_the_files_land_in_the_folder_typed_and_the_unticked_type_is_not_associated(self):
+        result = self.machine.run(str(rich_package_with_advanced_options(self.scratch)), answers=self.WALK)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        walk = screens(self.machine)
+        self.assertIn("CheckComponentsDetail", shown(walk[5]))
+        self.assertEqual([control(walk[6], n)["checked"] for n in FILE_TYPE_BOXES], [False, True])
+        self.assertIn("CheckComponentsDetail", shown(walk[7]))
+        self.assertEqual(self.machine.path("C:\\Apps\\Quill\\QuillNotes.exe").stat().st_size, 200_002)
+        self.assertTrue(self.machine.path("C:\\Apps\\Quill\\Tessel.log").exists())
+        self.assertFalse(self.machine.path(machine_folders(self.machine).app).exists())
+        registry = self.machine.registry()
+        self.assertIsNone(registry.key("HKEY_CLASSES_ROOT\\.qnote"))
+        self.assertIsNone(registry.key("HKEY_CLASSES_ROOT\\qnotefile"))
+        # The rest of the installation as silent mode makes it.
+        self.assertEqual(registry.key("HKEY_CLASSES_ROOT\\QuillNotes.Document"), {"": "Quillwort note document"})
+
+
 class AdvancedScreensPassedOverTest(HostTestCase):
     """A package without special folders goes from the advanced button straight to the file types,
     whose Back leads to the welcome screen."""

@@ -92,6 +92,24 @@ class DriveScreenWalkTest(HostTestCase):
         self.assertFalse((self.machine.root / "drive_e" / "Apps").exists())
 
 
+class DriveScreenToComponentsTest(HostTestCase):
+    def test_with_a_component_to_choose_proceed_opens_the_extended_screen_and_back_returns_to_the_drives(self):
+        self.machine.configure(DRIVES)
+        (self.scratch / "Extra.txt").write_text("extra")
+        package = removable_package(self.scratch, "optional", components=[
+            {"name": "Main", "folders": [{"name": "%APPFOLDER%", "files": [{"source": "Quill.exe"}]}]},
+            {"name": "Extra", "selectable": True, "folders": [{"name": "%APPFOLDER%", "files": [{"source": "Extra.txt"}]}]}])
+        result = self.machine.run(str(package), answers=["click BtnComponents", "select ListDrive E:", "click BtnProceed",
+                                                         "click BtnBack", "click BtnBack", "click BtnExit"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        walk = screens(self.machine)
+        components, drives_again = walk[3], walk[4]
+        self.assertEqual(visible(components, ["TreeComponents", "CheckComponentsDetail", "ListDrive"]),
+                         ["TreeComponents", "CheckComponentsDetail"])
+        self.assertEqual(visible(drives_again, DRIVE_SCREEN), DRIVE_SCREEN)
+        self.assertEqual(visible(drives_again, ["TreeComponents", "CheckComponentsDetail"]), [])
+
+
 class DriveScreenCasesTest(HostTestCase):
     def walk(self, machine_ini: str, package, answers: list[str]) -> list[dict]:
         self.machine.configure(machine_ini)

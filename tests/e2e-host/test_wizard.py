@@ -1,5 +1,6 @@
-"""The wizard on the host, walked by the scripted user: the welcome, readme and licence screens, the
-disk-space question, the hand-over and the completion screen, and what each way out installs."""
+"""The wizard on the host, walked by the scripted user: the welcome, readme, licence and component
+screens, the disk-space question, the hand-over and the completion screen, and what each way out
+installs."""
 
 import json
 import re
@@ -9,6 +10,7 @@ import unittest
 from pathlib import Path
 
 from hostrun import HostTestCase, Machine, pack, pack_file
+from logformat import parse_log
 from richpackage import RichPackage, machine_folders, write_rich_package
 
 LICENCE = "You may use this program on one computer.\r\n"
@@ -200,6 +202,96 @@ class WizardAbortedTest(HostTestCase):
         self.assertEqual(shown(aborted), ["ImageIconTop", "ImageIconBottom", "BtnDone", "LabelDone"])
         self.assertEqual((control(aborted, "LabelDone")["caption"], control(aborted, "BtnDone")["caption"]),
                          ("The installation has been cancelled.", "OK"))
+
+
+def tree_states(screen: dict) -> dict[str, int]:
+    return {node["text"]: node["stateImage"] for node in control(screen, "TreeComponents")["nodes"]}
+
+
+def logged_components(machine: Machine) -> list[tuple[str, str]]:
+    return parse_log(machine.path(machine_folders(machine).log).read_bytes()).components
+
+
+class ComponentScreenTest(HostTestCase):
+    """The rich package's components chosen on the component screen: by the state image, by Space and
+    by Enter, which stays in the tree; Back discards what was changed."""
+
+    COMPONENT_SCREEN = ["ImageIconTop", "ImageIconBottom", "TreeComponents", "MemoComponent", "BtnBack",
+                        "BtnProceed", "BtnAbort", "LabelLicense"]
+
+    def setUp(self):
+        super().setUp()
+        self.package, self.rich = rich_package_with_licence(self.scratch)
+
+    def installed(self, machine: Machine) -> list[str]:
+        app = machine.path(machine_folders(machine).app)
+        return sorted(str(p.relative_to(app)) for p in app.rglob("*") if p.is_file())
+
+    def test_the_chosen_components_are_installed_and_logged(self):
+        walk = ["click BtnComponents", "click-state TreeComponents Spell checker", "select TreeComponents Templates",
+                "key TreeComponents space", "key TreeComponents enter", "key TreeComponents enter",
+                "click BtnProceed", "click BtnLicenseYes", "click BtnDone"]
+        result = self.machine.run(str(self.package), answers=walk)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        records = screens(self.machine)
+        self.assertEqual(len(records), len(walk), "Enter never left the component screen")
+        opened = records[1]
+        self.assertEqual(shown(opened), self.COMPONENT_SCREEN)
+        self.assertEqual(focused(opened), "TreeComponents")
+        self.assertEqual(control(opened, "TreeComponents")["selected"], "Spell checker")
+        self.assertEqual(control(opened, "MemoComponent")["text"], "Marks misspelt words as you type.")
+        # Program is not selectable; Dictionaries is required by Spell checker.
+        self.assertEqual(tree_states(opened), {"Spell checker": 2, "Dictionaries": 4, "Templates": 1})
+        needed = f"{self.rich.required_total() / 1024:.2f} kB"
+        self.assertRegex(control(opened, "LabelLicense")["caption"],
+                         rf"^Space required: {re.escape(needed)}, that is \d+ percent of the free space$")
+        self.assertEqual([tree_states(r) for r in records[2:7]],
+                         [{"Spell checker": 1, "Dictionaries": 1, "Templates": 1}] * 2 +
+                         [{"Spell checker": 1, "Dictionaries": 1, "Templates": state} for state in (2, 1, 2)])
+        self.assertEqual(control(records[3], "MemoComponent")["text"], "Letters and forms to start notes from.")
+        self.assertIn("BtnLicenseYes", shown(records[7]))
+
+        files = self.rich.files
+        expected = [f for f in self.rich.installed_files() if f.name not in ("spell.dll", "en-GB.dic")]
+        expected += [files["TemplateEditor.exe"], files["letter.qnote"]]
+        folders = machine_folders(self.machine)
+        for file in expected:
+            self.assertTrue(self.machine.path(file.target(folders)).is_file(), file.name)
+        for name in ("spell.dll", "en-GB.dic"):
+            self.assertFalse(self.machine.path(files[name].target(folders)).exists(), name)
+        self.assertTrue(self.machine.path(folders.menu + "\\Template editor.lnk").is_file())
+        self.assertEqual(logged_components(self.machine),
+                         [("Program", "S"), ("Spell checker", ""), ("Dictionaries", ""), ("Templates", "S")])
+
+    def test_back_discards_the_changes_and_the_next_visit_shows_the_old_choice(self):
+        walk = ["click BtnComponents", "click-state TreeComponents Spell checker",
+                "click-state TreeComponents Templates", "click BtnBack", "click BtnComponents", "click BtnBack",
+                "click BtnInstall", "click BtnLicenseYes", "click BtnDone"]
+        result = self.machine.run(str(self.package), answers=walk)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        records = screens(self.machine)
+        first, changed, back, again = records[1], records[3], records[4], records[5]
+        self.assertEqual(tree_states(changed), {"Spell checker": 1, "Dictionaries": 1, "Templates": 2})
+        self.assertNotEqual(control(changed, "LabelLicense")["caption"], control(first, "LabelLicense")["caption"])
+        self.assertEqual(shown(back), ["ImageIconTop", "ImageIconBottom", *WELCOME_COLUMN, "LabelHint"])
+        self.assertEqual(tree_states(again), tree_states(first))
+        self.assertEqual(control(again, "LabelLicense")["caption"], control(first, "LabelLicense")["caption"])
+
+        silent = Machine(self.scratch / "silent")
+        self.assertEqual(silent.run(str(self.package), "/silent").returncode, 0)
+        self.assertEqual(self.installed(self.machine), self.installed(silent))
+        self.assertEqual(logged_components(self.machine), logged_components(silent))
+
+
+    def test_a_component_installed_before_and_no_longer_chosen_shows_the_red_cross(self):
+        self.assertEqual(self.machine.run(str(self.package), "/silent").returncode, 0)
+        walk = ["click BtnComponents", "click-state TreeComponents Spell checker", "click BtnAbort"]
+        result = self.machine.run(str(self.package), answers=walk)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        opened, changed = screens(self.machine)[1:3]
+        # The earlier installation had Spell checker, and Dictionaries because Spell checker required it.
+        self.assertEqual(tree_states(opened), {"Spell checker": 2, "Dictionaries": 4, "Templates": 1})
+        self.assertEqual(tree_states(changed), {"Spell checker": 5, "Dictionaries": 5, "Templates": 1})
 
 
 class DiskSpaceQuestionTest(HostTestCase):

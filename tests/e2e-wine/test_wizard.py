@@ -1,6 +1,7 @@
 """The wizard on the real window: readme, Back, Install, licence, Yes, completion and Done, pressed by
 accelerator keys and mouse clicks through the probe, installing what silent mode installs; the
-progress line and the aborted screen. Screenshots of every screen go to the screenshot folder."""
+component screen toggled by the mouse and the keys; the progress line and the aborted screen.
+Screenshots of every screen go to the screenshot folder."""
 
 import json
 import struct
@@ -12,7 +13,7 @@ from pathlib import Path
 from freshprefix import FreshPrefixTestCase
 from hostrun import pack, pack_file
 from richchecks import RichInstallationChecks
-from richpackage import write_rich_package
+from richpackage import RichPackage, write_rich_package
 from wineharness import TIMEOUT, WineTestCase, end_process, start_setup, windows_path
 
 LICENCE = "You may use this program on one computer.\r\n\r\n" + "Every further term of the agreement.\r\n" * 30
@@ -48,6 +49,22 @@ class WizardWindow:
     def mouse(self, name: str):
         self.test.mouse_click("--name", name, "--class", "TFormSetup")
 
+    def tree_states(self) -> list[int]:
+        return [row["stateImage"] for row in self.controls()["TreeComponents"]["rows"]]
+
+    def wait_for_states(self, states: list[int]):
+        deadline = time.monotonic() + TIMEOUT
+        while (seen := self.tree_states()) != states:
+            self.test.assertLess(time.monotonic(), deadline, f"the tree shows {seen}, not {states}")
+            time.sleep(0.2)
+
+    def click_state_image(self, row: int):
+        """Clicks the state image of a top-level row with the X server's pointer: with no root lines
+        it is the first 16 pixels of the row."""
+        tree = self.controls()["TreeComponents"]
+        origin, height = tree["clientOrigin"], tree["itemHeight"]
+        self.test.pointer_click(origin["x"] + 8, origin["y"] + row * height + height // 2)
+
     def exit_code(self) -> int:
         try:
             return self.process.wait(TIMEOUT)
@@ -82,6 +99,18 @@ def walk(driver: WineTestCase, package: Path) -> tuple[int, dict[str, dict[str, 
     return window.exit_code(), seen
 
 
+def rich_wizard_package(folder: Path) -> tuple[Path, RichPackage]:
+    """The rich package with a licence, waiting for Done; and the plain one."""
+    package = write_rich_package(folder)
+    manifest = json.loads((folder / "rich.json").read_text(encoding="utf-8"))
+    (folder / "files" / "licence.txt").write_text(LICENCE, newline="")
+    manifest["supportFiles"]["licence"] = str(folder / "files" / "licence.txt")
+    # Waits for Done; opens no folder and starts no program, which Wine would show.
+    manifest["finish"] = {"wait": True}
+    (folder / "rich-wizard.json").write_text(json.dumps(manifest), encoding="utf-8")
+    return pack_file(folder / "rich-wizard.json", folder / "QuillNotesWizard.exe"), package
+
+
 class WizardInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
     """The rich package with a licence, installed through the wizard (the mouse on Readme and Yes,
     Alt+B, Alt+I and Enter for the rest) and checked as the silent installation is."""
@@ -89,15 +118,7 @@ class WizardInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        folder = cls.session.folder / "package"
-        cls.package = write_rich_package(folder)
-        manifest = json.loads((folder / "rich.json").read_text(encoding="utf-8"))
-        (folder / "files" / "licence.txt").write_text(LICENCE, newline="")
-        manifest["supportFiles"]["licence"] = str(folder / "files" / "licence.txt")
-        # Waits for Done; opens no folder and starts no program, which Wine would show.
-        manifest["finish"] = {"wait": True}
-        (folder / "rich-wizard.json").write_text(json.dumps(manifest), encoding="utf-8")
-        wizard_package = pack_file(folder / "rich-wizard.json", folder / "QuillNotesWizard.exe")
+        wizard_package, cls.package = rich_wizard_package(cls.session.folder / "package")
         cls.folders = cls.machine_folders()
         cls.install_date = datetime.now().strftime("%Y%m%d")
         # An instance of the class drives the walk with the test case's probe and assertions.
@@ -123,6 +144,49 @@ class WizardInstallationTest(RichInstallationChecks, FreshPrefixTestCase):
         self.assertEqual(visible("completion", "BtnDone", "LabelDone", "BtnLicenseYes", "BtnBack"),
                          [True, True, False, False])
         self.assertTrue(self.seen["completion"]["BtnDone"]["default"])
+
+
+class WizardComponentsTest(FreshPrefixTestCase):
+    """The rich package's components on the real tree: Space and Enter toggle the selected component
+    and stay in the tree, a click on a state image toggles its row; what is installed follows."""
+
+    def test_the_keys_and_the_mouse_choose_what_is_installed(self):
+        package, rich = rich_wizard_package(self.session.folder / "package")
+        window = start_wizard(self, package)
+        self.addCleanup(end_process, window.process)
+        window.wait_for("BtnComponents")
+        window.mouse("BtnComponents")
+        controls = window.wait_for("TreeComponents")
+        window.screenshot("wizard-components")
+        self.assertTrue(controls["TreeComponents"]["focused"])
+        self.assertEqual(controls["MemoComponent"]["text"], "Marks misspelt words as you type.")
+        self.assertTrue(all(controls[n]["visible"] for n in ("MemoComponent", "BtnBack", "BtnProceed", "BtnAbort")))
+        self.assertRegex(controls["LabelLicense"]["text"], r"^Space required: \d+\.\d\d kB, that is \d+ percent")
+        # Spell checker, Dictionaries (required by it), Templates.
+        window.wait_for_states([2, 4, 1])
+        window.key("space")
+        window.wait_for_states([1, 1, 1])
+        window.key("enter")
+        window.wait_for_states([2, 4, 1])
+        window.key("enter")
+        window.wait_for_states([1, 1, 1])
+        window.click_state_image(2)
+        window.wait_for_states([1, 1, 2])
+        self.assertEqual(window.controls()["MemoComponent"]["text"], "Letters and forms to start notes from.")
+        self.assertTrue(window.controls()["BtnProceed"]["visible"], "Enter stayed in the tree")
+        window.screenshot("wizard-components-chosen")
+        window.mouse("BtnProceed")
+        window.wait_for("BtnLicenseYes")
+        window.mouse("BtnLicenseYes")
+        window.wait_for("BtnDone")
+        window.key("enter")
+        self.assertEqual(window.exit_code(), 0)
+
+        folders = self.machine_folders()
+        for name in ("TemplateEditor.exe", "letter.qnote", "QuillNotes.exe"):
+            self.assertTrue(self.path(rich.files[name].target(folders)).is_file(), name)
+        for name in ("spell.dll", "en-GB.dic"):
+            self.assertFalse(self.path(rich.files[name].target(folders)).exists(), name)
 
 
 class WizardProgressTest(FreshPrefixTestCase):

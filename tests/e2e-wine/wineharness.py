@@ -98,7 +98,11 @@ class WineTestCase(unittest.TestCase):
         with the X server's pointer, as a user's mouse would. Wine's desktop lies at the top left of
         the screen, so its coordinates are the screen's."""
         centre = self.probe_found("centre", *arguments)["screen"]
-        subprocess.run(["xdotool", "mousemove", str(centre["x"]), str(centre["y"]), "click", "1"],
+        self.pointer_click(centre["x"], centre["y"])
+
+    def pointer_click(self, x: int, y: int):
+        """Clicks the left button at a point of the screen."""
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
                        env=self.session.env(), stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT,
                        check=True)
 

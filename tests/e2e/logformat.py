@@ -12,6 +12,7 @@ HEADER_LINES = 15
 @dataclass(frozen=True)
 class Log:
     title: str
+    components: list[tuple[str, str]]  # each component's name and flag letters
     files: list[str]
     registry: list[str]
     file_types: list[list[str]]  # each record's lines, its "%" left out
@@ -55,8 +56,7 @@ def parse_log(data: bytes) -> Log:
         raise MalformedLog(f"format {header[0]!r}")
     for _ in range(3 * number()):  # special folders
         line()
-    for _ in range(2 * number()):  # components
-        line()
+    components = [(line(), line()) for _ in range(number())]
     files, registry = section(), section()
     file_types = []
     while (extension := line()) != "%%%":
@@ -64,4 +64,4 @@ def parse_log(data: bytes) -> Log:
     servers = section()
     if next(lines, None) is not None:
         raise MalformedLog("lines after the server section")
-    return Log(header[1], files, registry, file_types, servers)
+    return Log(header[1], components, files, registry, file_types, servers)

@@ -1,9 +1,10 @@
 """The rich package of the installation tests: one of every kind of thing that a regular installation
 writes, and what a silent installation of it must leave on a machine whose folders are given.
 
-The package's components: "Program" (selected, and required by "Spell checker"), "Spell checker"
-(selected), "Dictionaries" (not selected, required by "Spell checker") and "Templates" (not
-selected, so neither its files nor its shortcut nor its file type are installed).
+The package's components, each with a description: "Program" (selected, and required by "Spell
+checker"), "Spell checker" (selected), "Dictionaries" (not selected, required by "Spell checker")
+and "Templates" (not selected, so neither its files nor its shortcut nor its file type are
+installed).
 """
 
 import calendar
@@ -138,12 +139,14 @@ def _manifest(files: dict[str, PackagedFile]) -> dict:
         "folders": {"app": "%PROGRAMFILES%\\Quillwort\\Notes", "appCommon": "%COMMONFILES%\\Quillwort",
                     "appMenu": "%PROGRAMSMENU%\\Quillwort Notes"},
         "components": [
-            {"name": "Program", "selectable": False, "folders": program_folders},
-            {"name": "Spell checker", "dependencies": ["Program", "Dictionaries"],
+            {"name": "Program", "description": "The note editor with its help.", "selectable": False,
+             "folders": program_folders},
+            {"name": "Spell checker", "description": "Marks misspelt words as you type.",
+             "dependencies": ["Program", "Dictionaries"],
              "folders": [{"name": "%APPFOLDER%\\Plugins", "files": [_source(f["spell.dll"], {"register": True})]}]},
-            {"name": "Dictionaries", "selected": False,
+            {"name": "Dictionaries", "description": "Word lists for the spell checker.", "selected": False,
              "folders": [{"name": "%APPFOLDER%\\Dictionaries", "files": [_source(f["en-GB.dic"])]}]},
-            {"name": "Templates", "selected": False,
+            {"name": "Templates", "description": "Letters and forms to start notes from.", "selected": False,
              "folders": [{"name": "%APPFOLDER%\\Templates",
                           "files": [_source(f["TemplateEditor.exe"]), _source(f["letter.qnote"])]},
                          {"name": "%APPMENU%", "shortcuts": [{"target": "TemplateEditor.exe",

@@ -10,12 +10,6 @@
 
 namespace corvane::test {
 
-TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names, std::size_t supportCount) {
-  std::vector<TPackagedFile> files;
-  for (const std::string& name : names) files.emplace_back().name = name;
-  return TPackagedFiles(std::move(files), supportCount);
-}
-
 std::string InstallationParts::UseFreshMachine(const std::string& machineIni) {
   const std::string folder = test::UseFreshMachine(machineIni);
   systemFolders = ResolveSystemFolders();

@@ -13,13 +13,10 @@
 #include "folders/SpecialFolders.h"
 #include "folders/SystemFolderList.h"
 #include "platform/forms/Forms.h"
+#include "support/ComponentFolders.h"
 #include "wizard/FormQuestions.h"
 
 namespace corvane::test {
-
-// A packaged file table of these names, not yet installed; the first `supportCount` are support
-// files.
-TPackagedFiles PackagedFileNames(std::initializer_list<std::string> names, std::size_t supportCount = 0);
 
 struct InstallationParts {
   explicit InstallationParts(TProgressDisplay& progress) : progress(progress) {}

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include <commctrl.h>
+
 #include "ListViewRows.h"
 #include "Text.h"
 
@@ -30,6 +32,21 @@ json RectJson(const RECT& rect) {
 BOOL CALLBACK Collect(HWND window, LPARAM windows) {
   reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
   return TRUE;
+}
+
+// A tree's rows from the top as the window shows them, each with its state image. The messages
+// carry no pointers, so they work across processes; the texts would need the other's memory.
+void AddTreeRows(HWND tree, json& described) {
+  json rows = json::array();
+  auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+  for (; item; item = reinterpret_cast<HTREEITEM>(
+                   SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item)))) {
+    const auto state = static_cast<UINT>(
+        SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK));
+    rows.push_back({{"stateImage", (state & TVIS_STATEIMAGEMASK) >> 12}});
+  }
+  described["rows"] = rows;
+  described["itemHeight"] = SendMessageA(tree, TVM_GETITEMHEIGHT, 0, 0);
 }
 
 }  // namespace
@@ -99,17 +116,21 @@ json DescribeControl(HWND control) {
   RECT rect;
   GetWindowRect(control, &rect);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-  json description{{"class", ClassOf(control)},
-          {"text", TextOf(control)},
-          {"name", ControlNameOf(control)},
-          {"id", GetDlgCtrlID(control)},
-          {"visible", IsWindowVisible(control) != 0},
-          {"enabled", IsWindowEnabled(control) != 0},
-          {"default", IsDefaultButton(control)},
-          {"focused", control == FocusOfThreadOf(control)},
-          {"rect", RectJson(rect)}};
-  if (ClassOf(control) == kListViewClass) description.update(DescribeListViewRows(control));
-  return description;
+  POINT origin{0, 0};
+  ClientToScreen(control, &origin);
+  json described = {{"class", ClassOf(control)},
+                    {"text", TextOf(control)},
+                    {"name", ControlNameOf(control)},
+                    {"id", GetDlgCtrlID(control)},
+                    {"visible", IsWindowVisible(control) != 0},
+                    {"enabled", IsWindowEnabled(control) != 0},
+                    {"default", IsDefaultButton(control)},
+                    {"focused", control == FocusOfThreadOf(control)},
+                    {"rect", RectJson(rect)},
+                    {"clientOrigin", {{"x", origin.x}, {"y", origin.y}}}};
+  if (ClassOf(control) == WC_TREEVIEWA) AddTreeRows(control, described);
+  if (ClassOf(control) == kListViewClass) described.update(DescribeListViewRows(control));
+  return described;
 }
 
 json DescribeWindow(HWND window) {

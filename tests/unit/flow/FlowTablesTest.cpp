@@ -61,7 +61,7 @@ const char* ScreenName(TScreen screen) {
   return kNames[static_cast<int>(screen)];
 }
 
-// Every row that starts on the welcome, readme or licence screen.
+// Every row that starts on the welcome, readme, licence or component screen.
 TEST(FlowTable, EachButtonLeadsToItsScreen) {
   using enum TTrigger;
   const TFlowFacts textReadme{.readmePresent = true, .readmeInWindow = true, .licensePresent = true};
@@ -76,6 +76,7 @@ TEST(FlowTable, EachButtonLeadsToItsScreen) {
     TScreen to;
     bool checkDiskSpace;
     bool openWithShell;
+    bool undoSelection = false;
   } rows[] = {
       {TScreen::Welcome, Install, textReadme, TScreen::License, true, false},
       {TScreen::Welcome, Install, noReadme, TScreen::HandOver, true, false},
@@ -92,6 +93,9 @@ TEST(FlowTable, EachButtonLeadsToItsScreen) {
       {TScreen::License, LicenseYes, textReadme, TScreen::HandOver, false, false},
       {TScreen::License, LicenseNo, textReadme, TScreen::End, false, false},
       {TScreen::License, Back, textReadme, TScreen::Welcome, false, false},
+      {TScreen::Components, Proceed, textReadme, TScreen::License, true, false},
+      {TScreen::Components, Proceed, noReadme, TScreen::HandOver, true, false},
+      {TScreen::Components, Back, noReadme, TScreen::Welcome, false, false, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << ScreenName(row.from) << ", trigger " << static_cast<int>(row.trigger));
@@ -99,6 +103,7 @@ TEST(FlowTable, EachButtonLeadsToItsScreen) {
     EXPECT_STREQ(ScreenName(step.to), ScreenName(row.to));
     EXPECT_EQ(step.checkDiskSpace, row.checkDiskSpace);
     EXPECT_EQ(step.openReadmeWithShell, row.openWithShell);
+    EXPECT_EQ(step.undoSelection, row.undoSelection);
   }
 }
 
@@ -139,6 +144,7 @@ TEST(FlowTable, TheAdvancedScreensLeadToTheExtendedComponentsAndBack) {
     const TTransition step = NextScreen(row.from, row.trigger, row.facts);
     EXPECT_STREQ(ScreenName(step.to), ScreenName(row.to));
     EXPECT_EQ(step.extendedComponents, row.extendedComponents);
+    EXPECT_EQ(step.undoSelection, row.from == TScreen::Components);
     EXPECT_FALSE(step.checkDiskSpace);
   }
 }
@@ -237,6 +243,42 @@ TEST(DiskSpaceQuestion, AsksUnlessTheDriveHasMoreThanNeeded) {
       EXPECT_EQ(question, std::nullopt);
     else
       EXPECT_EQ(question, c.question + tail);
+  }
+}
+
+TEST(SpaceLine, TheTotalPicksItsUnitAndItsShareOfTheFreeSpaceRoundsHalvesToEven) {
+  const TMessageTable messages(EncodeMessageTable(BuiltInMessages()));
+  const struct {
+    std::uint64_t required;
+    std::int64_t free;
+    const char* size;
+    int percentage;
+    bool warning;
+  } cases[] = {
+      {0, 1000, "0.00 kB", 0, false},
+      {0, 0, "0.00 kB", 0, false},
+      {90, 100, "0.09 kB", 90, false},
+      {91, 100, "0.09 kB", 91, true},
+      {1, 200, "0.00 kB", 0, false},  // 0.5
+      {3, 200, "0.00 kB", 2, false},  // 1.5
+      {5, 200, "0.00 kB", 2, false},  // 2.5
+      {7, 200, "0.01 kB", 4, false},  // 3.5
+      {2097152, 1073741824, "2.00 MB", 0, false},
+      // An unknown free space counts as 2147483647 bytes.
+      {2147483647, -1, "2.00 GB", 100, true},
+      // A full drive has no share to give: shown as far above 90 percent.
+      {1, 0, "0.00 kB", kMaxSpacePercentage, true},
+      // What %d can hold, however large the 64-bit total.
+      {3ULL << 40, 1, "3072.00 GB", kMaxSpacePercentage, true},
+      {21474836480000000ULL, 1000000000, "20000000.00 GB", kMaxSpacePercentage, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.required << " needed, " << c.free << " free");
+    EXPECT_EQ(SpacePercentage(c.required, c.free), c.percentage);
+    const TSpaceLine line = SpaceLine({"C:", c.required, c.free, '.'}, messages);
+    EXPECT_EQ(line.caption, "Space required: " + std::string(c.size) + ", that is " + std::to_string(c.percentage) +
+                                " percent of the free space");
+    EXPECT_EQ(line.warning, c.warning);
   }
 }
 

@@ -15,8 +15,8 @@ TEST_F(FormDesignTest, TabOrderAndTransparencyAreTheDesigns) {
   for (const forms::TControl* control : form.TabList())
     if (control->TabStop()) stops.push_back(control->Name());
   EXPECT_EQ(stops, (std::vector<std::string>{"BtnInstall", "BtnReadme", "BtnComponents", "BtnAdvanced", "BtnExit",
-                                             "MemoLicense", "ListDrive", "EditFolder", "BtnBack", "BtnPrint",
-                                             "BtnLicenseYes", "BtnLicenseNo",
+                                             "MemoLicense", "TreeComponents", "MemoComponent", "ListDrive", "EditFolder",
+                                             "BtnBack", "BtnPrint", "BtnLicenseYes", "BtnLicenseNo",
                                              "CheckComponentsDetail", "BtnProceed", "BtnAbort", "BtnDone",
                                              "BtnRebootNow", "BtnRebootLater", "CheckAllDrives"}));
   EXPECT_TRUE(form.ImageIconTop.Transparent());

@@ -70,6 +70,14 @@ TEST_F(SilentModeTest, BackgroundPackageInstallsWhatTheWizardInstalls) {
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
+// The driver counts what it copies through the space line, shown or not.
+TEST_F(SilentModeTest, TheInstallationCountsTheRequiredTotalOnTheSpaceLine) {
+  const TFormSetup& form = RunSilent(test::SmallPackage());
+  EXPECT_EQ(form.LabelLicense.Caption().rfind("Space required: 0.01 kB, that is ", 0), 0u)
+      << form.LabelLicense.Caption();
+  EXPECT_FALSE(form.LabelLicense.Visible());
+}
+
 // The drive screen is the only way to a removable drive, and silent mode never shows it.
 TEST_F(SilentModeTest, RemovableDriveModeStillInstallsIntoTheApplicationFolder) {
   PackageSpec spec = test::SmallPackage();
