@@ -1,5 +1,7 @@
 #include "wizard/FolderScreen.h"
 
+#include <iterator>
+
 #include "package/StripAccelerators.h"
 #include "platform/Dialogs.h"
 #include "wizard/FolderText.h"

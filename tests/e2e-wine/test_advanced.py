@@ -1,7 +1,8 @@
 """The advanced screens on the real window: the folder rows on the window gradient with the first edit
 focused, the folder picker opened by a row's "..." button (typing a path moves its tree, OK fills
-the row), a folder with a stray character refused with the box and shown cleaned, and the file-type
-screen with its tinted checkboxes. Screenshots of the three go to the screenshot folder."""
+the row), a folder with a stray character refused with the box and shown cleaned, the file-type
+screen with its tinted checkboxes, and the extended component screen after it with its Back.
+Screenshots of the folder and file-type screens and of the picker go to the screenshot folder."""
 
 import subprocess
 import time
@@ -82,12 +83,16 @@ class AdvancedScreensTest(WineTestCase):
         window.mouse("BtnProceed")
         file_types = window.wait_for("CheckBox1")
         window.screenshot("wizard-file-types")
-        self.assertFalse(file_types["Edit1"]["visible"] if "Edit1" in file_types else False)
+        self.assertNotIn("Edit1", file_types)
         self.assertEqual([file_types[n]["text"] for n in ("LabelIdentity", "CheckBox1", "CheckBox2")],
                          ["Choose the file types that the program should open:", ".adv -> Advanced note (open)",
                           ".adt -> Advanced template"])
         label_bottom = file_types["LabelIdentity"]["rect"]["top"] + file_types["LabelIdentity"]["rect"]["height"]
         self.assertEqual(file_types["CheckBox1"]["rect"], {"left": 28, "top": label_bottom + 7, "width": 334,
                                                            "height": file_types["CheckBox1"]["rect"]["height"]})
+        window.mouse("BtnProceed")
+        self.assertTrue(window.wait_for("CheckComponentsDetail")["TreeComponents"]["visible"])
+        window.mouse("BtnBack")
+        self.assertFalse(window.wait_for("CheckBox1")["TreeComponents"]["visible"])
         window.mouse("BtnAbort")
         self.assertEqual(window.exit_code(), 0)
