@@ -1,12 +1,11 @@
 #include "folders/Paths.h"
 
+#include "folders/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 
 namespace corvane {
 namespace {
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool IsLeadByteAt(const std::string& text, std::size_t index) {
   return platform::IsLeadByte(static_cast<unsigned char>(text[index]));

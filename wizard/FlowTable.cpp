@@ -13,6 +13,9 @@ TTransition TowardsHandOver(const TFlowFacts& facts) {
   return {facts.licensePresent ? TScreen::License : TScreen::HandOver, true};
 }
 
+// The advanced and the removable-drive ways lead to the component screen listing everything.
+constexpr TTransition kExtendedComponents{.to = TScreen::Components, .extendedComponents = true};
+
 TTransition FromWelcome(TTrigger trigger, const TFlowFacts& facts) {
   const bool removableOnly = facts.removableDriveMode == rdmRemovableOnly;
   switch (trigger) {
@@ -38,10 +41,38 @@ TTransition FromDrive(TTrigger trigger, const TFlowFacts& facts) {
     case TTrigger::Back:
       return {TScreen::Welcome};
     case TTrigger::Proceed:
-      if (facts.anySelectableComponent) return {.to = TScreen::Components, .extendedComponents = true};
+      if (facts.anySelectableComponent) return kExtendedComponents;
       return TowardsHandOver(facts);
     default:
       return {TScreen::Drive};
+  }
+}
+
+// Back to the last advanced screen that has something to show.
+TScreen LastAdvancedScreen(const TFlowFacts& facts) {
+  if (facts.anyFileType) return TScreen::FileTypes;
+  return facts.anySpecialFolder ? TScreen::Folders : TScreen::Welcome;
+}
+
+TTransition FromFolders(TTrigger trigger, const TFlowFacts& facts) {
+  switch (trigger) {
+    case TTrigger::Back:
+      return {TScreen::Welcome};
+    case TTrigger::Proceed:
+      return facts.anyFileType ? TTransition{TScreen::FileTypes} : kExtendedComponents;
+    default:
+      return {TScreen::Folders};
+  }
+}
+
+TTransition FromFileTypes(TTrigger trigger, const TFlowFacts& facts) {
+  switch (trigger) {
+    case TTrigger::Back:
+      return {facts.anySpecialFolder ? TScreen::Folders : TScreen::Welcome};
+    case TTrigger::Proceed:
+      return kExtendedComponents;
+    default:
+      return {TScreen::FileTypes};
   }
 }
 
@@ -51,6 +82,7 @@ TTransition FromComponents(TTrigger trigger, const TFlowFacts& facts) {
     case TTrigger::Proceed:
       return TowardsHandOver(facts);
     case TTrigger::Back:
+      if (facts.componentsFromAdvanced) return {.to = LastAdvancedScreen(facts), .undoSelection = true};
       return {.to = facts.removableDrivePath ? TScreen::Drive : TScreen::Welcome, .undoSelection = true};
     default:
       return {TScreen::Components};
@@ -84,6 +116,10 @@ TTransition NextScreen(TScreen from, TTrigger trigger, const TFlowFacts& facts) 
       return FromDrive(trigger, facts);
     case TScreen::Components:
       return FromComponents(trigger, facts);
+    case TScreen::Folders:
+      return FromFolders(trigger, facts);
+    case TScreen::FileTypes:
+      return FromFileTypes(trigger, facts);
     default:
       return {from};
   }

@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-enum class TScreen { Welcome, Readme, License, Components, Drive, Folders, HandOver, End };
+enum class TScreen { Welcome, Readme, License, Components, Drive, Folders, FileTypes, HandOver, End };
 
 enum class TTrigger { Install, Readme, Components, Advanced, Exit, Back, Proceed, LicenseYes, LicenseNo };
 
@@ -18,6 +18,9 @@ struct TFlowFacts {
   bool licensePresent = false;
   bool anySelectableComponent = false;
   bool removableDrivePath = false;  // the user is on or past the drive screen
+  bool anySpecialFolder = false;
+  bool anyFileType = false;              // one that the file-type screen offers
+  bool componentsFromAdvanced = false;  // the component screen was reached through the advanced screens
 };
 
 struct TTransition {

@@ -1,13 +1,12 @@
 #include "wizard/PickerFolder.h"
 
+#include "folders/AsciiCase.h"
 #include "folders/Paths.h"
 #include "platform/ErrorMode.h"
 #include "platform/Files.h"
 
 namespace corvane {
 namespace {
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool IsLetterAndColon(const std::string& path) { return path.size() == 2 && IsAsciiLetter(path[0]) && path[1] == ':'; }
 

@@ -28,6 +28,8 @@
 #include "wizard/ComponentScreen.h"
 #include "wizard/DiskSpace.h"
 #include "wizard/DriveScreen.h"
+#include "wizard/FileTypeScreen.h"
+#include "wizard/FolderScreen.h"
 #include "wizard/FlowTable.h"
 #include "wizard/FormQuestions.h"
 #include "wizard/Gradient.h"
@@ -35,6 +37,7 @@
 #include "wizard/PrerequisitePage.h"
 #include "wizard/ReadmeScreen.h"
 #include "wizard/ScreenFlow.h"
+#include "wizard/ScreenRows.h"
 #include "wizard/SetupControls.h"
 #include "wizard/TextPrinter.h"
 #include "wizard/WelcomeScreen.h"
@@ -148,6 +151,11 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   // The drive the files go to, with its free space and the required total; nothing when the
   // target folder names no drive.
   std::optional<TDiskSpaceFacts> MeasureTargetDrive(std::uint64_t required) const;
+  // What Proceed takes from the screen shown before it leaves; false keeps the flow there.
+  bool TakeChoices();
+  void OpenFolderScreen();
+  // The folder screen's Proceed: every row's folder, then the components' folders again.
+  bool TakeFolders();
 
   // What building the welcome screen extracts and tests.
   void ExtractWelcomeFiles();
@@ -193,7 +201,11 @@ class TFormSetup : public forms::TForm, public TSetupControls {
   TLicenseScreen license_{*this, header_.messages};
   TComponentScreen components_;
   TDriveScreen drive_{{*this, header_.messages, header_, gradient_}};
+  TScreenRows rows_{*this, gradient_};
+  TFolderScreen folders_{{*this, *this, header_.messages, specialFolders_, rows_}};
+  TFileTypeScreen fileTypes_{{*this, header_.messages, sections_.fileTypes, rows_}};
   TScreen screen_ = TScreen::Welcome;
+  bool componentsFromAdvanced_ = false;
   TCompletionScreen completion_;
   TAbortedScreen aborted_;
   TScreenFlow flow_;

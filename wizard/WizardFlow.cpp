@@ -1,5 +1,5 @@
-// The wizard's way from the welcome screen through the readme, the drive screen and the licence to
-// the hand-over.
+// The wizard's way from the welcome screen through the readme, the advanced screens, the drive
+// screen and the licence to the hand-over.
 
 #include <cctype>
 
@@ -14,7 +14,7 @@
 namespace corvane {
 
 void TFormSetup::Press(TTrigger trigger) {
-  if (screen_ == TScreen::Drive && trigger == TTrigger::Proceed && !TakeChosenDrive()) return;
+  if (trigger == TTrigger::Proceed && !TakeChoices()) return;
   const TTransition step = NextScreen(screen_, trigger, FlowFacts());
   if (step.checkDiskSpace && !CheckDiskSpace()) return;
   if (step.undoSelection) components_.UndoSelection();
@@ -28,7 +28,10 @@ TFlowFacts TFormSetup::FlowFacts() const {
           .readmeInWindow = readmePresent_ && ReadmeShownInWindow(SupportFilePath(sfrReadme)),
           .licensePresent = supportFiles_->RoleIndex(sfrLicense) != -1,
           .anySelectableComponent = sections_.anySelectableComponent,
-          .removableDrivePath = removableDrivePath_};
+          .removableDrivePath = removableDrivePath_,
+          .anySpecialFolder = !specialFolders_.empty(),
+          .anyFileType = AnyChoosableFileType(sections_.fileTypes),
+          .componentsFromAdvanced = componentsFromAdvanced_};
 }
 
 std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
@@ -36,8 +39,7 @@ std::string TFormSetup::SupportFilePath(TSupportFileRole role) const {
   return index == -1 ? std::string() : supportFiles_->TemporaryPaths()[index];
 }
 
-// The folder screens are not there yet: their buttons leave the welcome screen as it is. The
-// component screen opens extended on the way from the drive screen.
+// The component screen opens extended on the advanced and the removable-drive ways.
 void TFormSetup::OpenScreen(TScreen screen, bool extendedComponents) {
   switch (screen) {
     case TScreen::Welcome:
@@ -55,12 +57,21 @@ void TFormSetup::OpenScreen(TScreen screen, bool extendedComponents) {
       license_.Show(SupportFilePath(sfrLicense));
       break;
     case TScreen::Components:
+      // Its Back returns the way it came.
+      componentsFromAdvanced_ = screen_ == TScreen::Folders || screen_ == TScreen::FileTypes;
       HideScreen(screen_);
       components_.Show(extendedComponents ? TComponentVariant::Extended : TComponentVariant::Plain);
       break;
     case TScreen::Drive:
       OpenDriveScreen();
       return;
+    case TScreen::Folders:
+      OpenFolderScreen();
+      return;
+    case TScreen::FileTypes:
+      HideScreen(screen_);
+      fileTypes_.Show();
+      break;
     case TScreen::HandOver:
       HideScreen(screen_);
       screen_ = screen;
@@ -93,6 +104,14 @@ void TFormSetup::HideScreen(TScreen screen) {
       drive_.Hide();
       SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
       break;
+    case TScreen::Folders:
+      folders_.Hide();
+      SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
+      break;
+    case TScreen::FileTypes:
+      fileTypes_.Hide();
+      SetVisible({&BtnBack, &BtnProceed, &BtnAbort}, false);
+      break;
     default:
       break;
   }
@@ -106,6 +125,35 @@ void TFormSetup::OpenDriveScreen() {
   screen_ = TScreen::Drive;
   // A package without special folders goes on at once with the first drive and the proposed folder.
   if (specialFolders_.empty()) Press(TTrigger::Proceed);
+}
+
+void TFormSetup::OpenFolderScreen() {
+  HideScreen(screen_);
+  folders_.Show();
+  screen_ = TScreen::Folders;
+  // Without special folders the screen has nothing to ask: on at once.
+  if (specialFolders_.empty()) Press(TTrigger::Proceed);
+}
+
+bool TFormSetup::TakeChoices() {
+  switch (screen_) {
+    case TScreen::Drive:
+      return TakeChosenDrive();
+    case TScreen::Folders:
+      return TakeFolders();
+    case TScreen::FileTypes:
+      fileTypes_.StoreChoices();
+      return true;
+    default:
+      return true;
+  }
+}
+
+// The components' folders were expanded with the folders as they were.
+bool TFormSetup::TakeFolders() {
+  if (!folders_.StoreFolders()) return false;
+  RecomputeRootDestinations(sections_.components, RootExpander());
+  return true;
 }
 
 bool TFormSetup::TakeChosenDrive() {

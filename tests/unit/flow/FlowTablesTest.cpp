@@ -56,8 +56,8 @@ TEST(WelcomeColumnTable, ClosesUpwardsWithExitLast) {
 }
 
 const char* ScreenName(TScreen screen) {
-  static const char* const kNames[] = {"welcome", "readme",    "licence", "components",
-                                       "drive",   "folders",   "hand-over", "end"};
+  static const char* const kNames[] = {"welcome", "readme",     "licence",   "components", "drive",
+                                       "folders", "file types", "hand-over", "end"};
   return kNames[static_cast<int>(screen)];
 }
 
@@ -104,6 +104,48 @@ TEST(FlowTable, EachButtonLeadsToItsScreen) {
     EXPECT_EQ(step.checkDiskSpace, row.checkDiskSpace);
     EXPECT_EQ(step.openReadmeWithShell, row.openWithShell);
     EXPECT_EQ(step.undoSelection, row.undoSelection);
+  }
+}
+
+// The advanced screens: each is passed over when it has nothing to show, and the component
+// screen's Back returns to the last one that has.
+TEST(FlowTable, TheAdvancedScreensLeadToTheExtendedComponentsAndBack) {
+  using enum TTrigger;
+  const TFlowFacts both{.anySpecialFolder = true, .anyFileType = true};
+  const TFlowFacts foldersOnly{.anySpecialFolder = true};
+  const TFlowFacts typesOnly{.anyFileType = true};
+  const TFlowFacts neither{};
+  const auto fromAdvanced = [](TFlowFacts facts) {
+    facts.componentsFromAdvanced = true;
+    return facts;
+  };
+  const struct {
+    TScreen from;
+    TTrigger trigger;
+    TFlowFacts facts;
+    TScreen to;
+    bool extendedComponents;
+  } rows[] = {
+      {TScreen::Welcome, Advanced, neither, TScreen::Folders, false},
+      {TScreen::Folders, Back, both, TScreen::Welcome, false},
+      {TScreen::Folders, Proceed, both, TScreen::FileTypes, false},
+      {TScreen::Folders, Proceed, foldersOnly, TScreen::Components, true},
+      {TScreen::Folders, Proceed, neither, TScreen::Components, true},
+      {TScreen::FileTypes, Back, both, TScreen::Folders, false},
+      {TScreen::FileTypes, Back, typesOnly, TScreen::Welcome, false},
+      {TScreen::FileTypes, Proceed, both, TScreen::Components, true},
+      {TScreen::Components, Back, fromAdvanced(both), TScreen::FileTypes, false},
+      {TScreen::Components, Back, fromAdvanced(foldersOnly), TScreen::Folders, false},
+      {TScreen::Components, Back, fromAdvanced(neither), TScreen::Welcome, false},
+      {TScreen::Components, Back, both, TScreen::Welcome, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << ScreenName(row.from) << ", trigger " << static_cast<int>(row.trigger));
+    const TTransition step = NextScreen(row.from, row.trigger, row.facts);
+    EXPECT_STREQ(ScreenName(step.to), ScreenName(row.to));
+    EXPECT_EQ(step.extendedComponents, row.extendedComponents);
+    EXPECT_EQ(step.undoSelection, row.from == TScreen::Components);
+    EXPECT_FALSE(step.checkDiskSpace);
   }
 }
 
