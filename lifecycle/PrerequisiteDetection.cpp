@@ -1,6 +1,5 @@
 #include "lifecycle/PrerequisiteDetection.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -11,19 +10,6 @@
 
 namespace corvane {
 namespace {
-
-struct TRootName {
-  const char* name;
-  platform::RegKey key;
-};
-
-constexpr std::array<TRootName, 5> kRoots = {{
-    {"HKEY_CURRENT_USER", platform::hkeyCurrentUser},
-    {"HKEY_LOCAL_MACHINE", platform::hkeyLocalMachine},
-    {"HKEY_CLASSES_ROOT", platform::hkeyClassesRoot},
-    {"HKEY_USERS", platform::hkeyUsers},
-    {"HKEY_CURRENT_CONFIG", platform::hkeyCurrentConfig},
-}};
 
 constexpr std::size_t kValueBuffer = 261;
 
@@ -61,7 +47,7 @@ bool RegistryShowsInstalled(const T3rdParty& component) {
 
 std::optional<TDetectionKey> SplitDetectionKey(const std::string& path) {
   const std::string upper = AsciiUpperCase(path);
-  for (const TRootName& root : kRoots) {
+  for (const platform::TRootKeyName& root : platform::kRootKeyNames) {
     const std::size_t length = std::strlen(root.name);
     if (upper.compare(0, length, root.name) == 0)
       return TDetectionKey{root.key, path.size() > length ? path.substr(length + 1) : std::string()};

@@ -1,6 +1,6 @@
 #include "package/RegistryScript.h"
 
-#include <array>
+#include <span>
 
 #include "package/ByteCursor.h"
 #include "package/TextLineRules.h"
@@ -8,17 +8,6 @@
 
 namespace corvane {
 namespace {
-
-struct TRootKey {
-  const char* name;
-  platform::RegKey key;
-};
-
-constexpr std::array<TRootKey, 3> kRootKeys = {{
-    {"HKEY_CURRENT_USER", platform::hkeyCurrentUser},
-    {"HKEY_LOCAL_MACHINE", platform::hkeyLocalMachine},
-    {"HKEY_CLASSES_ROOT", platform::hkeyClassesRoot},
-}};
 
 bool IsRootNameByte(std::uint8_t byte) { return byte >= 32 && byte <= 254; }
 
@@ -130,7 +119,7 @@ class TScriptWalker {
 }  // namespace
 
 std::optional<platform::RegKey> RootKeyNamed(const std::string& name) {
-  for (const TRootKey& root : kRootKeys) {
+  for (const platform::TRootKeyName& root : std::span(platform::kRootKeyNames).first<platform::kScriptRootCount>()) {
     if (platform::AnsiCompareText(name, root.name) == 0) return root.key;
   }
   return std::nullopt;

@@ -3,6 +3,8 @@
 // to case and keep the case they were created with; HKEY_CLASSES_ROOT is HKLM\Software\Classes.
 // Every call returns a SystemError code (errSuccess on success), as the Reg* functions do.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,20 @@ inline constexpr RegKey hkeyLocalMachine = 0x80000002u;
 // The simulated machine has neither of these hives: opening a key below them fails.
 inline constexpr RegKey hkeyUsers = 0x80000003u;
 inline constexpr RegKey hkeyCurrentConfig = 0x80000005u;
+
+struct TRootKeyName {
+  const char* name;
+  RegKey key;
+};
+// The roots by their full names; a registry script writes below the first three only.
+inline constexpr std::array<TRootKeyName, 5> kRootKeyNames = {{
+    {"HKEY_CURRENT_USER", hkeyCurrentUser},
+    {"HKEY_LOCAL_MACHINE", hkeyLocalMachine},
+    {"HKEY_CLASSES_ROOT", hkeyClassesRoot},
+    {"HKEY_USERS", hkeyUsers},
+    {"HKEY_CURRENT_CONFIG", hkeyCurrentConfig},
+}};
+inline constexpr std::size_t kScriptRootCount = 3;
 
 enum RegType : std::uint32_t {
   regNone = 0,
