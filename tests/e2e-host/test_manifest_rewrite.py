@@ -9,6 +9,35 @@ from richpackage import write_rich_package
 
 SAMPLE = Path(__file__).resolve().parents[2] / "samples" / "demo"
 
+# What neither the sample nor the rich package holds: the background, fonts, removable drives,
+# the settings' tail, stored installers, the update rule and another code page.
+APPEARANCE = {
+    "codePage": 1250,
+    "product": {"name": "Přehled", "releaseDate": "2023-07-01"},
+    "supportFiles": {"icon": {"source": "a.bin", "name": "app.ico"}, "supportDll": "empty.bin"},
+    "folders": {"app": "%PROGRAMFILES%\\Přehled", "appCommon": "", "appMenu": "%PROGRAMSMENU%\\P"},
+    "removableDrive": {"mode": "optional", "marker": "always", "allDrives": True, "folder": "\\P"},
+    "advancedOptions": True, "windowGradient": True,
+    "windowFont": {"name": "Arial", "size": 9, "color": "#102030", "bold": True, "strikeOut": True, "charset": 238},
+    "background": {"topColor": "#000080", "bottomColor": "#101010", "topShadowColor": "system:16",
+                   "imageTransparent": True, "topShadow": True,
+                   "topFont": {"name": "Arial", "size": 24, "italic": True, "color": "system:8"},
+                   "image": {"source": "a.bin", "name": "back.bmp", "modified": "2020-02-02T10:10:10"},
+                   "topText": "Nahoře", "bottomText": "Dole"},
+    "settings": {"finalCharacter": 1},
+    "components": [{"name": "Main", "selected": False, "folders": [{"name": "%APPFOLDER%\\bin", "files": [
+        {"source": "a.bin", "name": "tool.exe", "version": "1.2.3.4", "overwrite": "never", "keep": True}],
+        "shortcuts": [{"target": "tool.exe", "arguments": "/x", "iconIndex": 3, "iconFile": "app.ico"}]}]}],
+    "prerequisites": {
+        "dotNet": {"versions": ["2.0", "3.5"], "installerName": "dotnet.exe", "installer": "a.bin"},
+        "components": [{"name": "Runtime", "installerName": "rt.exe", "installer": "empty.bin",
+                        "registryKey": "HKEY_LOCAL_MACHINE\\Software\\R", "valueName": "V", "expectedData": "1",
+                        "detectionFile": "%SYSTEM%\\r.dll", "parameters": "/q"}]},
+    "finish": {"restart": True, "wait": False, "run": {"program": "tool.exe", "parameters": "/first"}},
+    "uninstall": {"program": "UnTesselV.exe", "parameters": "/quiet"},
+    "update": {"removeObsolete": True, "updateOnly": {"minimumDate": "2020-01-01", "refusal": ["Jen aktualizace."]}},
+}
+
 
 def package_bytes(package: Path) -> list[bytes]:
     """The package file, then each volume beside it (.002, .003 ...)."""
@@ -41,11 +70,14 @@ class RoundTripTest(HostTestCase):
                       "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%",
                                                                      "files": ["data.bin", "empty.bin"]}]}]},
                      self.scratch, "Split.exe")
+        (self.scratch / "a.bin").write_bytes(os.urandom(3000))
+        appearance = pack(APPEARANCE, self.scratch, "Appearance.exe")
         rich = self.scratch / "rich"
         rich.mkdir()
         cases = {"sample": (pack_file(SAMPLE / "manifest.json", self.scratch / "Quill.exe"), 1),
                  "rich": (write_rich_package(rich).path, 1),
-                 "split": (split, 2)}
+                 "split": (split, 2),
+                 "appearance": (appearance, 1)}
         for name, (package, volumes) in cases.items():
             with self.subTest(name):
                 self.assert_round_trip(package, volumes)
