@@ -1,5 +1,6 @@
 """corvane-inspect --manifest: the manifest it writes packs the same package again, byte for byte."""
 
+import json
 import os
 import unittest
 from pathlib import Path
@@ -89,6 +90,19 @@ class RoundTripTest(HostTestCase):
         written = sorted(str(path.relative_to(target)) for path in target.rglob("*") if path.is_file())
         self.assertEqual(written, ["files/0", "files/1", "files/2", "files/3", "files/4", "files/5", "files/6",
                                    "files/7", "manifest.json", "messages.txt"])
+
+    def test_altered_file_data_leaves_no_manifest(self):
+        package = pack_file(SAMPLE / "manifest.json", self.scratch / "Quill.exe")
+        model = json.loads(self.machine.inspect("--json", str(package)).stdout)
+        hlp = next(f for f in model["files"] if f["name"] == "QuillNotes.hlp")
+        data = bytearray(package.read_bytes())
+        data[hlp["offset"] + 8] ^= 0x55  # inside the zlib stream
+        package.write_bytes(data)
+        target = self.scratch / "out"
+        result = self.machine.inspect("--manifest", str(target), str(package))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertFalse((target / "manifest.json").exists())
 
 
 if __name__ == "__main__":
