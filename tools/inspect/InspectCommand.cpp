@@ -15,6 +15,7 @@ const char* const kInspectUsage =
     "  --json         the whole data model as JSON\n"
     "  --test         inflate every packaged file and stored installer, check sizes and CRC-32s\n"
     "  --extract DIR  write every packaged file below DIR, following the component folders\n"
+    "  --manifest DIR write DIR/manifest.json and the files it names: corvane-pack packs it again\n"
     "\n"
     "  --code-page N  the Windows code page of the package's texts (default 1252)\n"
     "  --help, -h     this text\n"
@@ -24,7 +25,7 @@ namespace {
 
 const std::map<std::string, TInspectMode> kModes = {
     {"--info", TInspectMode::Info}, {"--list", TInspectMode::List},       {"--json", TInspectMode::Json},
-    {"--test", TInspectMode::Test}, {"--extract", TInspectMode::Extract},
+    {"--test", TInspectMode::Test}, {"--extract", TInspectMode::Extract}, {"--manifest", TInspectMode::Manifest},
 };
 
 std::optional<unsigned> Number(const std::string& text) {
@@ -54,9 +55,9 @@ std::optional<TInspectCommand> ParseInspectCommand(const std::vector<std::string
       command.codePage = *codePage;
     } else if (const auto found = kModes.find(argument); found != kModes.end() && !mode) {
       mode = found->second;
-      if (*mode == TInspectMode::Extract) {
+      if (*mode == TInspectMode::Extract || *mode == TInspectMode::Manifest) {
         if (!hasValue) return std::nullopt;
-        command.extractFolder = arguments[++i];
+        command.targetFolder = arguments[++i];
       }
     } else if (!argument.starts_with("-") && command.packagePath.empty()) {
       command.packagePath = argument;

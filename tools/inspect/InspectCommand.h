@@ -7,12 +7,12 @@
 
 namespace corvane {
 
-enum class TInspectMode { Help, Version, Info, List, Json, Test, Extract };
+enum class TInspectMode { Help, Version, Info, List, Json, Test, Extract, Manifest };
 
 struct TInspectCommand {
   TInspectMode mode = TInspectMode::Help;
   std::string packagePath;    // as given: a Linux path
-  std::string extractFolder;  // --extract only
+  std::string targetFolder;   // --extract and --manifest only
   unsigned codePage = 1252;   // of the package's texts, which the reports show as UTF-8
 };
 

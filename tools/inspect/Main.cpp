@@ -15,6 +15,7 @@
 #include "tools/inspect/InspectedPackage.h"
 #include "tools/inspect/JsonReport.h"
 #include "tools/inspect/ListReport.h"
+#include "tools/inspect/ManifestRewrite.h"
 
 namespace {
 
@@ -56,9 +57,15 @@ TReport ReportFor(const TInspectCommand& command) {
         return TestPackageData(package, contents, codePage, std::cout);
       };
     case TInspectMode::Extract:
-      return [folder = command.extractFolder](TPackageStream& package, const TPackageContents& contents,
+      return [folder = command.targetFolder](TPackageStream& package, const TPackageContents& contents,
                                               const CodePage& codePage) {
         return ExtractPackage(package, contents, codePage, folder, std::cout);
+      };
+    case TInspectMode::Manifest:
+      return [folder = command.targetFolder](TPackageStream& package, const TPackageContents& contents,
+                                             const CodePage& codePage) {
+        RewriteAsManifest(package, contents, codePage, folder);
+        return std::size_t{0};
       };
     case TInspectMode::Info:
     case TInspectMode::Help:
