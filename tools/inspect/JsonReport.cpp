@@ -8,6 +8,7 @@
 #include "package/HexText.h"
 #include "package/RegistryScript.h"
 #include "tools/inspect/Formatting.h"
+#include "tools/inspect/ManifestForms.h"
 
 namespace corvane {
 namespace {
@@ -93,27 +94,13 @@ class TJsonWriter {
   }
 
   Json Background(const TBackgroundSettings& background) const {
-    return {{"topColor", ColourText(background.topColour)},
-            {"bottomColor", ColourText(background.bottomColour)},
-            {"imageTransparent", background.transparentImage},
-            {"topFont", Font(background.topFont)},
-            {"topShadow", background.topTextShadow},
-            {"topShadowColor", ColourText(background.topShadowColour)},
-            {"bottomFont", Font(background.bottomFont)},
-            {"bottomShadow", background.bottomTextShadow},
-            {"bottomShadowColor", ColourText(background.bottomShadowColour)}};
+    return BackgroundForm(background, [this](const TFontRecord& font) { return Font(font); });
   }
 
   Json Header() const {
     const TPackageHeader& header = contents_.header;
-    Json removable = {{"mode", RemovableDriveModeText(header.removableDriveMode)}};
-    if (header.removableDriveMode != rdmNormalOnly) {
-      removable["marker"] = DriveMarkerRuleText(header.driveMarkerRule);
-      removable["allDrives"] = header.allDrivesOption;
-      removable["folder"] = Text(header.removableDriveFolder);
-    }
     return {{"settingsFinalCharacter", static_cast<unsigned char>(header.settings.FinalCharacter())},
-            {"removableDrive", removable},
+            {"removableDrive", RemovableDriveForm(header, codePage_)},
             {"advancedOptions", header.advancedOptions},
             {"windowGradient", header.windowGradient},
             {"windowFont", Font(header.windowFont)},

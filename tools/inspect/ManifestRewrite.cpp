@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "tools/inspect/FileData.h"
 #include "tools/inspect/Formatting.h"
+#include "tools/inspect/ManifestForms.h"
 
 namespace corvane {
 namespace {
@@ -236,29 +237,15 @@ class TManifestWriter {
 
   void Header(Json& manifest) const {
     const TPackageHeader& header = contents_.header;
-    Json removable = {{"mode", RemovableDriveModeText(header.removableDriveMode)}};
-    if (header.removableDriveMode != rdmNormalOnly) {
-      removable["marker"] = DriveMarkerRuleText(header.driveMarkerRule);
-      removable["allDrives"] = header.allDrivesOption;
-      removable["folder"] = Text(header.removableDriveFolder);
-    }
-    manifest["removableDrive"] = removable;
+    manifest["removableDrive"] = RemovableDriveForm(header, codePage_);
     manifest["advancedOptions"] = header.advancedOptions;
     manifest["windowGradient"] = header.windowGradient;
     manifest["windowFont"] = Font(header.windowFont);
     if (header.background) {
       const TBackgroundSettings& background = header.backgroundSettings;
-      Json json = {{"topColor", ColourText(background.topColour)},
-                   {"bottomColor", ColourText(background.bottomColour)},
-                   {"topShadowColor", ColourText(background.topShadowColour)},
-                   {"bottomShadowColor", ColourText(background.bottomShadowColour)},
-                   {"imageTransparent", background.transparentImage},
-                   {"topShadow", background.topTextShadow},
-                   {"bottomShadow", background.bottomTextShadow},
-                   {"topFont", Font(background.topFont)},
-                   {"bottomFont", Font(background.bottomFont)},
-                   {"topText", Token("background top text")},
-                   {"bottomText", Token("background bottom text")}};
+      Json json = BackgroundForm(background, [this](const TFontRecord& font) { return Font(font); });
+      json["topText"] = Token("background top text");
+      json["bottomText"] = Token("background bottom text");
       if (!backgroundImage_.is_null()) json["image"] = backgroundImage_;
       manifest["background"] = json;
     }
