@@ -22,6 +22,11 @@ SAMPLE_FILES = {
     "licence.txt": "files/licence.txt",
 }
 
+PREREQUISITE = {"name": "Quillwort Runtime", "downloadAddress": "https://quillwort.example/runtime/",
+                "installerName": "qwrt.msi", "parameters": "/quiet",
+                "registryKey": "HKEY_LOCAL_MACHINE\\Software\\Quillwort\\Runtime", "valueName": "Installed",
+                "expectedData": "1", "detectionFile": "%SYSTEM%\\qwrt.dll"}
+
 
 class InspectTestCase(HostTestCase):
     def sample_package(self) -> Path:
@@ -34,6 +39,19 @@ class InspectTestCase(HostTestCase):
         result = self.inspect("--json", package)
         self.assertEqual(result.returncode, 0, result.stderr)
         return json.loads(result.stdout)
+
+    def assert_shows_as_given(self, given, shown, where: str = "report"):
+        """Every key of a manifest part appears in the report's part by the same name, in the same form."""
+        if isinstance(given, dict):
+            for key, value in given.items():
+                self.assertIn(key, shown, f"{where}: {list(shown)}")
+                self.assert_shows_as_given(value, shown[key], f"{where}.{key}")
+        elif isinstance(given, list):
+            self.assertEqual(len(given), len(shown), where)
+            for index, (value, item) in enumerate(zip(given, shown)):
+                self.assert_shows_as_given(value, item, f"{where}[{index}]")
+        else:
+            self.assertEqual(given, shown, where)
 
     def assert_one_error_line(self, result, *fragments: str):
         self.assertEqual(result.returncode, 1, result.stdout)
@@ -76,7 +94,8 @@ class ReportsTest(InspectTestCase):
     def test_json_holds_the_whole_data_model(self):
         model = self.package_json(self.sample_package())
         self.assertEqual([c["name"] for c in model["components"]], ["Program", "Templates"])
-        self.assertEqual(model["components"][1]["dependencies"], [0])
+        self.assertEqual((model["components"][1]["dependencies"], model["components"][1]["dependencyIndices"]),
+                         (["Program"], [0]))
         files = {f["name"]: f for f in model["files"]}
         for name, source in (("QuillNotes.exe", "QuillNotes.exe"), ("letter.qnote", "templates/letter.qnote")):
             content = (SAMPLE / "files" / source).read_bytes()
@@ -84,14 +103,43 @@ class ReportsTest(InspectTestCase):
                              (len(content), f"0x{zlib.crc32(content):08X}"))
         self.assertTrue(files["readme.txt"]["supportFile"])
         self.assertEqual(files["QuillNotes.exe"]["version"], "1.2.0.7")
-        self.assertIsNone(files["QuillNotes.hlp"]["version"])
+        self.assertEqual(files["QuillNotes.hlp"]["version"], "none")
+        self.assertEqual(files["list.qnote"]["modified"], "2024-03-01T09:30:00")
         self.assertIn({"operation": "setString", "key": "HKEY_CURRENT_USER\\Software\\Quillwort\\Notes",
                        "value": "InstallFolder", "text": "%APPFOLDER%"}, model["registryScript"])
         self.assertEqual(model["fileTypes"][0]["displayLine"], ".qnote -> Quillwort note (open)")
-        self.assertEqual(model["finishOptions"]["runFile"], files["QuillNotes.exe"]["fileIndex"])
         self.assertEqual(model["header"]["removableDrive"], {"mode": "normal"})
-        self.assertEqual(model["settingsTokens"][2]["text"], "Quillwort Notes")
+        self.assertEqual(model["settingsTokens"][2], {"number": 3, "key": "product.name", "text": "Quillwort Notes"})
         self.assertEqual(len(model["messages"]), 91)
+
+    def test_json_names_what_the_manifest_names_and_each_file_beside_its_index(self):
+        manifest = json.loads((SAMPLE / "manifest.json").read_text(encoding="utf-8"))
+        model = self.package_json(self.sample_package())
+        index = {f["name"]: f["fileIndex"] for f in model["files"]}
+        given_folders = manifest["components"][0]["folders"]
+        shown_folders = model["components"][0]["folders"]
+        items = [item for folder in shown_folders for item in folder["items"]]
+        shortcut = next(item for item in items if item["kind"] == "shortcut")
+        self.assert_shows_as_given(given_folders[1]["shortcuts"][0], shortcut, "shortcut")
+        self.assertEqual((shortcut["targetFileIndex"], shortcut["iconFile"], shortcut["iconFileIndex"]),
+                         (index["QuillNotes.exe"], None, None))
+        self.assert_shows_as_given(given_folders[0]["webShortcuts"][0],
+                                   next(item for item in items if item["kind"] == "webShortcut"), "web shortcut")
+        self.assertEqual(items[2], {"kind": "file", "file": "readme.txt", "fileIndex": index["readme.txt"],
+                                    "overwrite": "always", "keep": False, "register": False})
+        for key in ("fileTypes", "uninstall"):
+            self.assert_shows_as_given(manifest[key], model[key], key)
+        self.assertEqual(model["fileTypes"][0]["verbs"][0]["programFileIndex"], index["QuillNotes.exe"])
+        self.assertEqual(model["finish"]["run"], {"program": "QuillNotes.exe", "programFileIndex": index["QuillNotes.exe"],
+                                                  "parameters": ""})
+        self.assertEqual((model["uninstall"]["program"], model["uninstall"]["programFileIndex"]), (None, None))
+        tokens = {token["key"]: token["text"] for token in model["settingsTokens"]}
+        given = {f"{part}.{key}": value for part in ("product", "folders") for key, value in manifest[part].items()
+                 if key != "releaseDate"}  # a day number in the token
+        self.assertEqual({key: tokens[key] for key in given}, given)
+        self.assertEqual((tokens["supportFiles.readme"], tokens["supportFiles.icon"]), ("readme.txt", ""))
+        self.assertEqual([(f["key"], f["name"]) for f in model["supportFiles"]],
+                         [("supportFiles.readme", "readme.txt"), ("supportFiles.licence", "licence.txt")])
 
     def test_dates_colours_and_flags_are_shown_as_the_manifest_writes_them(self):
         (self.scratch / "a.txt").write_text("a")
@@ -99,9 +147,12 @@ class ReportsTest(InspectTestCase):
                         "removableDrive": {"mode": "optional", "marker": "always"},
                         "windowFont": {"name": "Tahoma", "color": "system:8", "bold": True, "strikeOut": True},
                         "background": {"topColor": "#102030", "topShadow": True, "topShadowColor": "#0A0B0C"},
+                        "settings": {"finalCharacter": 1},
                         "finish": {"restart": True, "wait": False},
                         "update": {"removeObsolete": True, "updateOnly": {"minimumDate": "2020-02-29",
                                                                           "refusal": ["Too old"]}},
+                        "prerequisites": {"components": [PREREQUISITE]},
+                        "uninstall": {"program": "UnTessel.exe", "parameters": "/quiet"},
                         "components": [{"name": "Main", "folders": [{"name": "%APPFOLDER%", "files": ["a.txt"]}]}]},
                        self.scratch)
         info = self.inspect("--info", package).stdout
@@ -116,11 +167,17 @@ class ReportsTest(InspectTestCase):
         self.assertEqual((header["windowFont"]["color"], header["windowFont"]["style"]), ("system:8", ["bold", "strikeOut"]))
         self.assertEqual((header["background"]["topColor"], header["background"]["topShadowColor"]),
                          ("#102030", "#0A0B0C"))
-        self.assertEqual(model["settingsTokens"][5]["date"], "2024-03-15")
-        self.assertEqual(model["finishOptions"]["flags"], ["restart"])
-        self.assertEqual((model["updateRule"]["flags"], model["updateRule"]["minimumDate"]),
-                         (["removeObsolete", "updateOnly"], "2020-02-29"))
+        self.assertEqual(header["settings"], {"finalCharacter": 1})
+        self.assertEqual(model["settingsTokens"][5], {"number": 6, "key": "product.releaseDate", "text": "45366",
+                                                      "date": "2024-03-15"})
+        self.assertEqual((model["finish"]["flags"], model["finish"]["run"]), (["restart"], None))
+        self.assertEqual((model["update"]["flags"], model["update"]["minimumDate"], model["update"]["refusal"]),
+                         (["removeObsolete", "updateOnly"], "2020-02-29", ["Too old", "", ""]))
         self.assertEqual(model["prerequisites"]["dotNet"], {"versions": []})
+        self.assert_shows_as_given([PREREQUISITE], model["prerequisites"]["components"], "prerequisites")
+        uninstaller = next(f["fileIndex"] for f in model["files"] if f["name"] == "UnTessel.exe")
+        self.assertEqual(model["uninstall"], {"program": "UnTessel.exe", "programFileIndex": uninstaller,
+                                              "parameters": "/quiet", "shortcut": False})
 
 
 class DataTest(InspectTestCase):

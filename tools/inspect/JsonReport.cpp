@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json FileIndexOrNull(std::uint16_t index) { return index == kNoFileIndex ? Json() : Json(index); }
-
 // The registry script's operations in the order the runtime performs them.
 class TOperationList : public TRegistryScriptSink {
  public:
@@ -59,7 +57,6 @@ class TJsonWriter {
   TJsonWriter(const TPackageContents& contents, const CodePage& codePage) : contents_(contents), codePage_(codePage) {}
 
   Json Document() const {
-    const TPackageSections& sections = contents_.sections;
     Json document;
     document["dataStart"] = contents_.dataStart;
     document["volumeSize"] = contents_.volumeSize;
@@ -72,18 +69,23 @@ class TJsonWriter {
     document["registryScript"] = RegistryScript();
     document["fileTypes"] = FileTypes();
     document["prerequisites"] = Prerequisites();
-    document["finishOptions"] = {{"flags", FlagNames(sections.finishOptions.flags, kFinishFlagNames)},
-                                 {"runFile", FileIndexOrNull(sections.finishOptions.runFile)},
-                                 {"runParameters", Text(sections.finishOptions.runParameters)}};
-    document["uninstallCommand"] = {{"commandFile", sections.uninstallCommand.commandFile},
-                                    {"parameters", Text(sections.uninstallCommand.parameters)},
-                                    {"shortcut", sections.uninstallCommand.shortcut}};
-    document["updateRule"] = UpdateRule();
+    document["finish"] = Finish();
+    document["uninstall"] = Uninstall();
+    document["update"] = Update();
     return document;
   }
 
  private:
   std::string Text(const std::string& text) const { return codePage_.ToUtf8(text); }
+
+  // A file the package names by index: its packaged name under the manifest's key, which names
+  // files so, and the index beside it; both null where the package names none.
+  void AddFile(Json& object, const char* key, const char* indexKey, std::uint16_t index,
+               std::uint16_t none = kNoFileIndex) const {
+    const bool named = index != none;
+    object[key] = named ? Json(Text(contents_.sections.files.FileName(index))) : Json();
+    object[indexKey] = named ? Json(index) : Json();
+  }
 
   Json Font(const TFontRecord& font) const {
     return {{"name", Text(font.name)},
@@ -99,7 +101,7 @@ class TJsonWriter {
 
   Json Header() const {
     const TPackageHeader& header = contents_.header;
-    return {{"settingsFinalCharacter", static_cast<unsigned char>(header.settings.FinalCharacter())},
+    return {{"settings", {{"finalCharacter", static_cast<unsigned char>(header.settings.FinalCharacter())}}},
             {"removableDrive", RemovableDriveForm(header, codePage_)},
             {"advancedOptions", header.advancedOptions},
             {"windowGradient", header.windowGradient},
@@ -110,7 +112,7 @@ class TJsonWriter {
   Json Tokens() const {
     Json tokens = Json::array();
     for (const TSettingsToken& token : contents_.tokens) {
-      tokens.push_back({{"number", token.number}, {"role", token.role}, {"text", Text(token.text)}});
+      tokens.push_back({{"number", token.number}, {"key", ManifestKeyOfToken(token.role)}, {"text", Text(token.text)}});
       const std::optional<std::int32_t> days = token.role == kReleaseDateRole ? DayNumber(token.text) : std::nullopt;
       if (days) tokens.back()["date"] = ReleaseDateText(*days);
     }
@@ -121,7 +123,7 @@ class TJsonWriter {
     Json files = Json::array();
     for (std::size_t index = 0; index < contents_.supportFiles.size(); ++index) {
       const TSupportFileBlock& file = contents_.supportFiles[index];
-      files.push_back({{"fileIndex", index}, {"role", file.role}, {"name", Text(file.name)}});
+      files.push_back({{"fileIndex", index}, {"key", ManifestKeyOfToken(file.role)}, {"name", Text(file.name)}});
     }
     return files;
   }
@@ -134,50 +136,69 @@ class TJsonWriter {
   }
 
   Json Item(const TCopyData& item) const {
-    return {{"kind", "file"},
-            {"fileIndex", item.fileIndex},
-            {"name", Text(contents_.sections.files.FileName(item.fileIndex))},
-            {"overwriteRule", item.overwriteRule},
-            {"keptAtUninstall", item.keptAtUninstall},
-            {"register", item.registerFile}};
+    Json json = {{"kind", "file"}};
+    AddFile(json, "file", "fileIndex", item.fileIndex);
+    json["overwrite"] = OverwriteRuleText(item.overwriteRule);
+    json["keep"] = item.keptAtUninstall;
+    json["register"] = item.registerFile;
+    return json;
   }
 
   Json Item(const TShortcutData& item) const {
-    return {{"kind", "shortcut"},
-            {"targetFile", item.targetFile},
-            {"linkPath", Text(item.linkPath)},
-            {"name", Text(item.shortcutName)},
-            {"description", Text(item.description)},
-            {"arguments", Text(item.arguments)},
-            {"iconFile", FileIndexOrNull(item.iconFile)},
-            {"iconIndex", item.iconIndex}};
+    Json json = {{"kind", "shortcut"}};
+    AddFile(json, "target", "targetFileIndex", item.targetFile);
+    json["linkPath"] = Text(item.linkPath);
+    json["name"] = Text(item.shortcutName);
+    json["description"] = Text(item.description);
+    json["arguments"] = Text(item.arguments);
+    json["iconIndex"] = item.iconIndex;
+    AddFile(json, "iconFile", "iconFileIndex", item.iconFile);
+    return json;
   }
 
   Json Item(const TURLData& item) const {
-    return {
-        {"kind", "webShortcut"},           {"address", Text(item.webAddress)},           {"name", Text(item.name)},
-        {"filePath", Text(item.filePath)}, {"iconFile", FileIndexOrNull(item.iconFile)}, {"iconIndex", item.iconIndex}};
+    Json json = {{"kind", "webShortcut"},
+                 {"address", Text(item.webAddress)},
+                 {"name", Text(item.name)},
+                 {"filePath", Text(item.filePath)},
+                 {"iconIndex", item.iconIndex}};
+    AddFile(json, "iconFile", "iconFileIndex", item.iconFile);
+    return json;
   }
 
-  Json Folder(const TComponentFolder& folder) const {
+  Json Items(const TComponentFolder& folder) const {
     Json items = Json::array();
     for (const TFolderItem& item : DecodeFolderItems(folder, "", contents_.sections.files)) {
       std::visit([&](const auto& record) { items.push_back(Item(record)); }, item);
     }
-    Json subfolders = Json::array();
-    for (const auto& subfolder : folder.subfolders) subfolders.push_back(Folder(*subfolder.object));
-    return {{"name", Text(folder.sourceName)}, {"items", items}, {"folders", subfolders}};
+    return items;
   }
 
+  Json Subfolders(const TComponentFolder& folder) const {
+    Json subfolders = Json::array();
+    for (const auto& subfolder : folder.subfolders) {
+      const TComponentFolder& child = *subfolder.object;
+      subfolders.push_back({{"name", Text(child.sourceName)}, {"items", Items(child)}, {"folders", Subfolders(child)}});
+    }
+    return subfolders;
+  }
+
+  // A component's own folder has no name and, from corvane-pack, no items: its subfolders are the
+  // manifest's folders.
   Json Components() const {
+    const std::vector<TComponentData>& all = contents_.sections.components;
     Json components = Json::array();
-    for (const TComponentData& component : contents_.sections.components) {
+    for (const TComponentData& component : all) {
+      Json dependencies = Json::array();
+      for (std::uint8_t dependency : component.dependencies) dependencies.push_back(Text(all.at(dependency).name));
       components.push_back({{"name", Text(component.name)},
                             {"description", Text(component.description)},
                             {"selected", component.selected},
                             {"selectable", component.selectable},
-                            {"dependencies", component.dependencies},
-                            {"rootFolder", Folder(component.rootFolder)}});
+                            {"dependencies", dependencies},
+                            {"dependencyIndices", component.dependencies},
+                            {"items", Items(component.rootFolder)},
+                            {"folders", Subfolders(component.rootFolder)}});
     }
     return components;
   }
@@ -192,8 +213,8 @@ class TJsonWriter {
                        {"supportFile", files.IsSupportFile(index)},
                        {"offset", file.offset},
                        {"dosDateTime", file.dosDateTime},
-                       {"modified", DosDateTimeText(file.dosDateTime)},
-                       {"version", file.version.HasVersionInfo() ? Json(VersionText(file.version)) : Json()},
+                       {"modified", ManifestTimeText(file.dosDateTime)},
+                       {"version", VersionText(file.version)},
                        {"size", file.size},
                        {"crc32", Hex32(file.crc)}});
     }
@@ -211,17 +232,19 @@ class TJsonWriter {
     for (const auto& [displayLine, type] : contents_.sections.fileTypes) {
       Json verbs = Json::array();
       for (const auto& verb : type.verbs) {
-        verbs.push_back({{"verb", Text(verb.object.verb)},
-                         {"programFile", FileIndexOrNull(verb.object.programFile)},
-                         {"parameters", Text(verb.object.parameters)}});
+        Json json = {{"verb", Text(verb.object.verb)}};
+        AddFile(json, "program", "programFileIndex", verb.object.programFile);
+        json["parameters"] = Text(verb.object.parameters);
+        verbs.push_back(json);
       }
-      types.push_back({{"displayLine", Text(displayLine)},
-                       {"associate", type.associate},
-                       {"description", Text(type.description)},
-                       {"extension", Text(type.extension)},
-                       {"iconFile", FileIndexOrNull(type.iconFile)},
-                       {"iconIndex", type.iconIndex},
-                       {"verbs", verbs}});
+      Json json = {{"displayLine", Text(displayLine)},
+                   {"extension", Text(type.extension)},
+                   {"description", Text(type.description)},
+                   {"associate", type.associate}};
+      AddFile(json, "iconFile", "iconFileIndex", type.iconFile);
+      json["iconIndex"] = type.iconIndex;
+      json["verbs"] = verbs;
+      types.push_back(json);
     }
     return types;
   }
@@ -237,30 +260,45 @@ class TJsonWriter {
     }
     Json components = Json::array();
     for (const auto& [name, component] : prerequisites.thirdParties) {
-      components.push_back({{"name", Text(component.name)},
-                            {"downloadAddress", Text(component.downloadAddress)},
-                            {"installerFileName", Text(component.installerFileName)},
-                            {"installerParameters", Text(component.installerParameters)},
-                            {"detectionKey", Text(component.detectionKey)},
-                            {"detectionValueName", Text(component.detectionValueName)},
-                            {"expectedValueData", Text(component.expectedValueData)},
-                            {"detectionFilePath", Text(component.detectionFilePath)},
-                            {"installerOffset", component.installerOffset},
-                            {"installerSize", component.installerSize}});
+      Json json = PrerequisiteForm(component, codePage_);
+      json["installerOffset"] = component.installerOffset;
+      json["installerSize"] = component.installerSize;
+      components.push_back(json);
     }
     return {{"dotNet", dotNet}, {"components", components}};
   }
 
-  Json UpdateRule() const {
+  // The program and its parameters are stored only with the flag that runs it.
+  Json Finish() const {
+    const TFinishOptions& finish = contents_.sections.finishOptions;
+    Json run;
+    if ((finish.flags & ffRunProgram) != 0) {
+      AddFile(run, "program", "programFileIndex", finish.runFile);
+      run["parameters"] = Text(finish.runParameters);
+    }
+    return {{"flags", FlagNames(finish.flags, kFinishFlagNames)}, {"run", run}};
+  }
+
+  // File index 0 is the package's "no uninstall command".
+  Json Uninstall() const {
+    const TUninstallCommand& command = contents_.sections.uninstallCommand;
+    Json json = Json::object();
+    AddFile(json, "program", "programFileIndex", command.commandFile, 0);
+    json["parameters"] = Text(command.parameters);
+    json["shortcut"] = command.shortcut;
+    return json;
+  }
+
+  Json Update() const {
     const TUpdateRule& rule = contents_.sections.updateRule;
     Json refusal = Json::array();
     if ((rule.flags & ufUpdateOnly) != 0) {
       for (const std::string& text : rule.refusalTexts) refusal.push_back(Text(text));
     }
     return {{"flags", FlagNames(rule.flags, kUpdateFlagNames)},
-            {"minimumDay", rule.minimumDate},
             {"minimumDate", ReleaseDateText(rule.minimumDate)},
-            {"refusalTexts", refusal}};
+            {"minimumDay", rule.minimumDate},
+            {"refusal", refusal}};
   }
 
   const TPackageContents& contents_;

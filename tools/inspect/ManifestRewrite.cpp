@@ -122,9 +122,8 @@ class TScriptReader {
 };
 
 std::string ManifestTime(std::uint32_t dosDateTime) {
-  std::string text = DosDateTimeText(dosDateTime);
-  if (text.size() != 19) throw Exception("a file's time " + text + " is no date");
-  text[10] = 'T';
+  const std::string text = ManifestTimeText(dosDateTime);
+  if (text.starts_with("0x")) throw Exception("a file's time " + text + " is no date");
   return text;
 }
 
@@ -371,14 +370,7 @@ class TManifestWriter {
     }
     for (const auto& entry : prerequisites.thirdParties) {
       const T3rdParty& component = entry.object;
-      Json item = {{"name", Text(component.name)},
-                   {"downloadAddress", Text(component.downloadAddress)},
-                   {"installerName", Text(component.installerFileName)},
-                   {"parameters", Text(component.installerParameters)},
-                   {"registryKey", Text(component.detectionKey)},
-                   {"valueName", Text(component.detectionValueName)},
-                   {"expectedData", Text(component.expectedValueData)},
-                   {"detectionFile", Text(component.detectionFilePath)}};
+      Json item = PrerequisiteForm(component, codePage_);
       if (component.installerOffset >= 1)
         item["installer"] = StoredInstaller(component.installerOffset, component.installerSize);
       json["components"].push_back(item);
