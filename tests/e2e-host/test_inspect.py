@@ -130,8 +130,8 @@ class ReportsTest(InspectTestCase):
         for key in ("fileTypes", "uninstall"):
             self.assert_shows_as_given(manifest[key], model[key], key)
         self.assertEqual(model["fileTypes"][0]["verbs"][0]["programFileIndex"], index["QuillNotes.exe"])
-        self.assertEqual(model["finish"]["run"], {"program": "QuillNotes.exe", "programFileIndex": index["QuillNotes.exe"],
-                                                  "parameters": ""})
+        self.assertEqual(model["finish"]["run"],
+                         {"program": "QuillNotes.exe", "programFileIndex": index["QuillNotes.exe"], "parameters": ""})
         self.assertEqual((model["uninstall"]["program"], model["uninstall"]["programFileIndex"]), (None, None))
         tokens = {token["key"]: token["text"] for token in model["settingsTokens"]}
         given = {f"{part}.{key}": value for part in ("product", "folders") for key, value in manifest[part].items()
@@ -170,6 +170,8 @@ class ReportsTest(InspectTestCase):
         self.assertEqual(header["settings"], {"finalCharacter": 1})
         self.assertEqual(model["settingsTokens"][5], {"number": 6, "key": "product.releaseDate", "text": "45366",
                                                       "date": "2024-03-15"})
+        self.assertEqual([(token["key"], token["text"]) for token in model["settingsTokens"][14:]],
+                         [("background.image", ""), ("background.topText", ""), ("background.bottomText", "")])
         self.assertEqual((model["finish"]["flags"], model["finish"]["run"]), (["restart"], None))
         self.assertEqual((model["update"]["flags"], model["update"]["minimumDate"], model["update"]["refusal"]),
                          (["removeObsolete", "updateOnly"], "2020-02-29", ["Too old", "", ""]))

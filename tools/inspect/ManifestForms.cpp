@@ -42,11 +42,11 @@ OrderedJson PrerequisiteForm(const T3rdParty& component, const CodePage& codePag
           {"detectionFile", codePage.ToUtf8(component.detectionFilePath)}};
 }
 
-const char* ManifestKeyOfToken(const std::string& role) {
+std::string ManifestKeyOfToken(const std::string& role) {
   for (const auto& [tokenRole, key] : kTokenKeys) {
     if (role == tokenRole) return key;
   }
-  return nullptr;
+  return {};
 }
 
 std::string ManifestTimeText(std::uint32_t dosDateTime) {

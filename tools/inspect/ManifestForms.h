@@ -27,8 +27,8 @@ OrderedJson BackgroundForm(const TBackgroundSettings& background,
 OrderedJson PrerequisiteForm(const T3rdParty& component, const CodePage& codePage);
 
 // The manifest key that gives a settings token's text, by the token's role ("product name" is
-// "product.name"); null for a role the manifest has no key for.
-const char* ManifestKeyOfToken(const std::string& role);
+// "product.name"); empty for a role the manifest has no key for.
+std::string ManifestKeyOfToken(const std::string& role);
 
 // A DOS date and time as the manifest's local time "YYYY-MM-DDTHH:MM:SS"; a value that is no
 // valid date as its number, "0x...".
