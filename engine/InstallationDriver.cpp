@@ -58,7 +58,7 @@ void RecordCopiedFile(TInstallationContext& context, const TCopyData& item) {
     if (context.previousFiles) context.previousFiles->erase(item.targetPath);
     return;
   }
-  context.installedFiles.insert(item.targetPath);
+  context.installedFiles.push_back(item.targetPath);
   context.log.WriteLine(item.targetPath);
   const std::string name = ExtractFileName(item.targetPath);
   const std::size_t dot = name.rfind('.');
@@ -74,9 +74,8 @@ void CopyFiles(TInstallationContext& context, TSharedFileCounter& sharedFiles, s
   for (TCopyData& item : context.copyList) {
     gauge.SetCaption(context.messages.Format(40, {item.targetPath}));
     try {
-      const bool existed = platform::FileExists(item.targetPath);
       const bool loggedBefore = context.previousFiles && context.previousFiles->count(item.targetPath) != 0;
-      InstallFile(context, item);
+      const bool existed = InstallFile(context, item);
       context.progress.RepaintWindows();
       sharedFiles.CountSharedFile(item, existed, loggedBefore);
     } catch (const EAbortInstallation&) {

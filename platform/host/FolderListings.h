@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/host/FolderNames.h"
 #include "platform/host/FolderWatch.h"
 #include "platform/host/OpenFiles.h"
 #include "platform/host/TrustedFolders.h"
@@ -38,17 +38,14 @@ class FolderListings {
  private:
   FolderListings() : trusted_(watch_) {}
 
-  // Folded name and stored name, so that the names of one folded name sort together.
-  using Names = std::set<std::pair<std::string, std::string>>;
   struct Listing {
     int watch = -1;
     std::uint64_t lastUse = 0;
     std::string path;  // where it was last found
-    Names names;
+    FolderNames names;
   };
   using Listings = std::map<FileIdentity, Listing>;
 
-  static std::optional<std::string> Lookup(const Names& names, const std::string& name);
   // The folder's names and its identity, watched from before they are read; nothing when the
   // folder cannot be opened.
   std::optional<std::pair<FileIdentity, Listing>> Read(const std::string& path);
