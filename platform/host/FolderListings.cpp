@@ -41,7 +41,9 @@ FolderListings& FolderListings::Instance() {
 }
 
 void FolderListings::Refresh() {
-  for (const FolderEvent& event : watch_.TakeEvents()) {
+  const std::vector<FolderEvent> events = watch_.TakeEvents();
+  if (!events.empty()) ++generation_;
+  for (const FolderEvent& event : events) {
     Apply(event);
     trusted_.Apply(event);
   }
@@ -104,7 +106,9 @@ FolderListings::Listings::iterator FolderListings::Keep(FileIdentity identity, L
 // A folder found again where it was found before is trusted to stay there.
 void FolderListings::Remember(const std::string& path, Listings::iterator listing) {
   if (listing->second.path == path) {
-    if (!trusted_.Find(path)) trusted_.Add(path, listing->first);
+    if (trusted_.Find(path)) return;
+    trusted_.Add(path, listing->first);  // which may give up trusting others
+    ++generation_;
     return;
   }
   const auto before = byPath_.find(listing->second.path);

@@ -34,6 +34,10 @@ class FolderListings {
   bool MayHold(const std::string& path, const std::string& name) const;
   // The file this process has just created, as a file is often opened again right away.
   void NoteCreated(const std::string& path) { lastCreated_ = path; }
+  // Grows whenever an answer above may have changed: a change seen in a folder, a path trusted.
+  std::uint64_t Generation() const { return generation_; }
+  // Whether the folder's names are kept (watched), so that a name's absence holds until an event.
+  bool Keeps(FileIdentity folder) const { return listings_.count(folder) > 0; }
 
  private:
   FolderListings() : trusted_(watch_) {}
@@ -61,6 +65,7 @@ class FolderListings {
   std::map<int, FileIdentity> byWatch_;
   std::unordered_map<std::string, FileIdentity> byPath_;
   std::uint64_t uses_ = 0;
+  std::uint64_t generation_ = 0;
   std::string lastCreated_;
 };
 

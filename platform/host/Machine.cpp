@@ -32,6 +32,11 @@ std::unique_ptr<Machine>& OpenMachine() {
   return machine;
 }
 
+std::uint64_t& OpenedMachines() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 // Pinned once, so that a later change of the current directory does not move the machine.
 std::string AbsoluteFolder(const std::string& folder) {
   std::string path = fs::absolute(folder).lexically_normal().string();
@@ -89,7 +94,8 @@ Machine& CurrentMachine() {
 }
 
 Machine::Machine(std::string folder)
-    : folder_(CreatedFolder(std::move(folder))),
+    : serial_(++OpenedMachines()),
+      folder_(CreatedFolder(std::move(folder))),
       lock_(FilePath(kLockFile)),
       registryFiles_(FilePath(kRegistryFile), FilePath(kRegistryJournal)) {
   // Two runs that find the same fresh machine create it once.
