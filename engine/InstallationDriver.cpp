@@ -60,10 +60,9 @@ void RecordCopiedFile(TInstallationContext& context, const TCopyData& item) {
   }
   context.installedFiles.push_back(item.targetPath);
   context.log.WriteLine(item.targetPath);
-  const std::string name = ExtractFileName(item.targetPath);
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && platform::AnsiLowerCase(name.substr(dot)) == ".hlp")
-    context.log.WriteLine(item.targetPath.substr(0, item.targetPath.size() - 4) + ".gid");
+  const std::string& path = item.targetPath;
+  if (path.size() >= 4 && platform::AnsiLowerCase(path.substr(path.size() - 4)) == ".hlp")
+    context.log.WriteLine(path.substr(0, path.size() - 4) + ".gid");
 }
 
 void CopyFiles(TInstallationContext& context, TSharedFileCounter& sharedFiles, std::uint64_t requiredTotal) {
