@@ -9,16 +9,16 @@
 namespace corvane {
 
 void ForceFolder(const TMessageTable& messages, const std::string& folder) {
-  const std::string notCreated = messages.Format(kMessageFolderNotCreated, {folder});
+  const auto notCreated = [&] { return messages.Format(kMessageFolderNotCreated, {folder}); };
   // A relative folder would land wherever the current folder happens to be.
-  if (!IsAbsolutePath(folder)) throw Exception(FileErrorText(messages, notCreated));
+  if (!IsAbsolutePath(folder)) throw Exception(FileErrorText(messages, notCreated()));
   bool created = false;
   try {
     created = CreateFolderChain(folder);
   } catch (const std::exception& error) {
-    throw Exception(FileErrorText(messages, notCreated + "  (" + error.what() + ")"));
+    throw Exception(FileErrorText(messages, notCreated() + "  (" + error.what() + ")"));
   }
-  if (!created) throw Exception(FileErrorText(messages, notCreated));
+  if (!created) throw Exception(FileErrorText(messages, notCreated()));
 }
 
 }  // namespace corvane

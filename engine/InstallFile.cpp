@@ -9,6 +9,7 @@
 #include "package/PackageErrors.h"
 #include "platform/DosDateTime.h"
 #include "platform/Files.h"
+#include "platform/SystemErrors.h"
 
 namespace corvane {
 
@@ -22,10 +23,10 @@ bool KeepsExistingTarget(const TCopyData& item, const TPackagedFile& packaged) {
   return item.overwriteRule == orOlder && !ExistingFileIsOlder(item.targetPath, packaged);
 }
 
-void ClearReadOnly(const std::string& path) {
+TTarget LookAt(const std::string& path) {
   const std::uint32_t attributes = platform::FileAttributes(path);
-  if (attributes != platform::attrInvalid && (attributes & platform::attrReadOnly))
-    platform::ChangeFileAttributes(path, attributes & ~std::uint32_t{platform::attrReadOnly});
+  if (attributes == platform::attrInvalid) return {attributes, platform::LastError() == platform::errFileNotFound};
+  return {attributes, true};
 }
 
 const std::string& SupportFileCopy(const TInstallationContext& context, std::uint16_t fileIndex) {
@@ -65,35 +66,41 @@ void ExtractPackagedData(TInstallationContext& context, const TCopyData& item, c
 }
 
 // First the folder, since it refuses a target that is not an absolute path before anything changes.
-void PrepareTarget(const TInstallationContext& context, const TCopyData& item) {
-  ForceFolder(context.messages, ExtractFilePath(item.targetPath));
-  ClearReadOnly(item.targetPath);
+void PrepareTarget(const TInstallationContext& context, const TCopyData& item, const TTarget& target) {
+  if (!target.folderExists || !IsAbsolutePath(item.targetPath))
+    ForceFolder(context.messages, ExtractFilePath(item.targetPath));
+  if (target.IsFile() && (target.attributes & platform::attrReadOnly))
+    platform::ChangeFileAttributes(item.targetPath, target.attributes & ~std::uint32_t{platform::attrReadOnly});
 }
 
 }  // namespace
 
-void InstallFile(TInstallationContext& context, const TCopyData& item, TFileWriter write) {
+bool InstallFile(TInstallationContext& context, const TCopyData& item, TFileWriter write) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  if (platform::FileExists(item.targetPath) &&
+  const TTarget target = LookAt(item.targetPath);
+  if (target.IsFile() &&
       (KeepsExistingTarget(item, packaged) || ExistingFileIsIdentical(item.targetPath, packaged.size, packaged.crc))) {
     if (context.fileGauge) context.fileGauge->Advance(packaged.size);
-    return;
+    return true;
   }
-  write(context, item);
+  write(context, item, target);
+  return target.IsFile();
 }
 
-void ExtractFile(TInstallationContext& context, const TCopyData& item) {
+void ExtractFile(TInstallationContext& context, const TCopyData& item, const TTarget& target) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  PrepareTarget(context, item);
+  PrepareTarget(context, item, target);
   if (packaged.offset == kSupportFileOffset)
     CopySupportFile(context, item, packaged);
   else
     ExtractPackagedData(context, item, packaged);
 }
 
-void CopyFileToDrive(TInstallationContext& context, const TCopyData& item) {
+void ExtractFile(TInstallationContext& context, const TCopyData& item) { ExtractFile(context, item, LookAt(item.targetPath)); }
+
+void CopyFileToDrive(TInstallationContext& context, const TCopyData& item, const TTarget& target) {
   const TPackagedFile& packaged = context.sections.files.At(item.fileIndex);
-  PrepareTarget(context, item);
+  PrepareTarget(context, item, target);
   if (packaged.offset != kSupportFileOffset) {
     context.package.SeekPackage(packaged.offset);
     WritePackagedData(context, item.targetPath, packaged, TBlockedTarget::Fail);

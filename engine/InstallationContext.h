@@ -49,7 +49,7 @@ struct TInstallationContext {
   std::vector<TURLData> webShortcutList{};
   std::optional<std::size_t> desktopShortcut{};  // position in shortcutList
   std::vector<std::string> registerList{};
-  TSortedStrings installedFiles{};
+  std::vector<std::string> installedFiles{};  // in the order installed; only checked off against previousFiles
   std::optional<TSortedStrings> previousFiles{};  // from an earlier installation's log
   TSortedStrings registryEntries{};
   std::string applicationFolder{};

@@ -58,12 +58,11 @@ void RecordCopiedFile(TInstallationContext& context, const TCopyData& item) {
     if (context.previousFiles) context.previousFiles->erase(item.targetPath);
     return;
   }
-  context.installedFiles.insert(item.targetPath);
+  context.installedFiles.push_back(item.targetPath);
   context.log.WriteLine(item.targetPath);
-  const std::string name = ExtractFileName(item.targetPath);
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && platform::AnsiLowerCase(name.substr(dot)) == ".hlp")
-    context.log.WriteLine(item.targetPath.substr(0, item.targetPath.size() - 4) + ".gid");
+  const std::string& path = item.targetPath;
+  if (path.size() >= 4 && platform::AnsiLowerCase(path.substr(path.size() - 4)) == ".hlp")
+    context.log.WriteLine(path.substr(0, path.size() - 4) + ".gid");
 }
 
 void CopyFiles(TInstallationContext& context, TSharedFileCounter& sharedFiles, std::uint64_t requiredTotal) {
@@ -74,9 +73,8 @@ void CopyFiles(TInstallationContext& context, TSharedFileCounter& sharedFiles, s
   for (TCopyData& item : context.copyList) {
     gauge.SetCaption(context.messages.Format(40, {item.targetPath}));
     try {
-      const bool existed = platform::FileExists(item.targetPath);
       const bool loggedBefore = context.previousFiles && context.previousFiles->count(item.targetPath) != 0;
-      InstallFile(context, item);
+      const bool existed = InstallFile(context, item);
       context.progress.RepaintWindows();
       sharedFiles.CountSharedFile(item, existed, loggedBefore);
     } catch (const EAbortInstallation&) {

@@ -56,7 +56,7 @@ void CreateShortcut(TInstallationContext& context, const TShortcutData& shortcut
   shellLink.SaveToFile(linkPath);
 
   const std::string written = SavedLinkPath(linkPath);
-  context.installedFiles.insert(written);
+  context.installedFiles.push_back(written);
   context.log.WriteLine(written);
 }
 

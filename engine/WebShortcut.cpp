@@ -35,7 +35,7 @@ void WriteWebShortcut(TInstallationContext& context, const TURLData& webShortcut
   }
   // The file exists even when its text could not be written: the uninstaller must remove it.
   file.Close();
-  context.installedFiles.insert(webShortcut.filePath);
+  context.installedFiles.push_back(webShortcut.filePath);
   context.log.WriteLine(webShortcut.filePath);
   if (writeError) std::rethrow_exception(writeError);
 }

@@ -7,12 +7,13 @@
 
 namespace corvane {
 
-TDecompressionStream::TDecompressionStream(TStream& source) : source_(source), input_(kInputPiece) {}
+TDecompressionStream::TDecompressionStream(TStream& source)
+    : source_(source), input_(std::make_unique_for_overwrite<unsigned char[]>(kInputPiece)) {}
 
 void TDecompressionStream::RefillInput() {
-  const std::size_t got = source_.Read(input_.data(), input_.size());
+  const std::size_t got = source_.Read(input_.get(), kInputPiece);
   if (got == 0) throw EDecompressionError("the compressed data ends before its zlib stream does");
-  inflater_.Stream().next_in = input_.data();
+  inflater_.Stream().next_in = input_.get();
   inflater_.Stream().avail_in = static_cast<uInt>(got);
 }
 
@@ -43,10 +44,10 @@ std::size_t TDecompressionStream::Read(void* buffer, std::size_t count) {
 std::int64_t TDecompressionStream::Seek(std::int64_t offset, TSeekOrigin origin) {
   const std::int64_t target = origin == soBeginning ? offset : origin == soCurrent ? position_ + offset : -1;
   if (target < position_) RaiseInvalidStreamOperation();
-  std::vector<unsigned char> discard(kInputPiece);
+  const auto discard = std::make_unique_for_overwrite<unsigned char[]>(kInputPiece);
   while (position_ < target) {
     const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(target - position_, kInputPiece));
-    if (Read(discard.data(), piece) < piece) break;
+    if (Read(discard.get(), piece) < piece) break;
   }
   return position_;
 }

@@ -2,7 +2,7 @@
 // The inflating stream that packaged file data is read through, so that a file is never held
 // whole in memory: compressed input is pulled from the source in 65,536-byte pieces.
 
-#include <vector>
+#include <memory>
 
 #include "package/Inflater.h"
 #include "package/Stream.h"
@@ -28,7 +28,7 @@ class TDecompressionStream : public TStream {
 
   TStream& source_;
   TInflater inflater_;
-  std::vector<unsigned char> input_;
+  std::unique_ptr<unsigned char[]> input_;  // left uninitialised: a file of a few bytes reads few
   bool ended_ = false;
   std::int64_t position_ = 0;
 };

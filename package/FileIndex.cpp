@@ -4,9 +4,9 @@
 
 namespace corvane {
 
-void CheckFileIndex(std::uint16_t index, std::size_t fileCount, const std::string& what) {
+void CheckFileIndex(std::uint16_t index, std::size_t fileCount, std::string_view what) {
   if (index >= fileCount) {
-    throw ECorruptPackage(what + ": file index " + std::to_string(index) + " is beyond the " +
+    throw ECorruptPackage(std::string(what) + ": file index " + std::to_string(index) + " is beyond the " +
                           std::to_string(fileCount) + " files of the package");
   }
 }

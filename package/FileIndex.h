@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "package/ByteCursor.h"
 
@@ -16,7 +16,7 @@ inline constexpr std::size_t kMaxFileCount = 0xFFFF;
 
 // Raises ECorruptPackage "<what>: file index I is beyond the N files of the package" unless
 // index < fileCount.
-void CheckFileIndex(std::uint16_t index, std::size_t fileCount, const std::string& what);
+void CheckFileIndex(std::uint16_t index, std::size_t fileCount, std::string_view what);
 
 // A 2-byte file index from the cursor that must name a file.
 std::uint16_t ReadFileIndex(TByteCursor& cursor, std::size_t fileCount);

@@ -1,7 +1,7 @@
 #include "package/PackagedFileData.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "package/PackageErrors.h"
 
@@ -32,8 +32,8 @@ void StreamPackagedFile(TPackageStream& package, const TPackagedFile& file, cons
   package.SeekPackage(file.offset);
   const std::int32_t compressedLength = package.ReadInt32();
   TPackagedFileData data(package, compressedLength, file.size);
-  std::vector<char> piece(TDecompressionStream::kInputPiece);
-  while (const std::size_t got = data.Read(piece.data(), piece.size())) sink({piece.data(), got});
+  const auto piece = std::make_unique_for_overwrite<char[]>(TDecompressionStream::kInputPiece);
+  while (const std::size_t got = data.Read(piece.get(), TDecompressionStream::kInputPiece)) sink({piece.get(), got});
 }
 
 }  // namespace corvane

@@ -140,7 +140,9 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   }
   if (!resolved.exists) FolderListings::Instance().NoteCreated(resolved.linuxPath);
   if (resolved.exists && disposition == Disposition::CreateAlways) machine.Space().Resize(resolved.drive, resolved.Size(), 0);
-  OpenFiles::Instance().Add(descriptor, {IdentityOf(status), SharingOf(UseOf(access)), resolved.drive});
+  const FileSharing sharing = SharingOf(UseOf(access));
+  const auto size = sharing.shareWrite ? std::nullopt : std::optional<std::int64_t>(status.st_size);
+  OpenFiles::Instance().Add(descriptor, {IdentityOf(status), sharing, resolved.drive, 0, size});
   return File(descriptor);
 }
 
@@ -178,7 +180,7 @@ void File::Write(const void* buffer, std::size_t count) {
   OpenFile& file = Opened(handle_);
   if (!file.sharing.write) Fail(errAccessDenied);
   const int descriptor = static_cast<int>(handle_);
-  const auto size = static_cast<std::uint64_t>(StatusOf(descriptor).st_size);
+  const auto size = static_cast<std::uint64_t>(file.size ? *file.size : StatusOf(descriptor).st_size);
   const auto end = static_cast<std::uint64_t>(file.position) + count;
   DiskSpace& space = CurrentMachine().Space();
   if (end > size && !space.Resize(file.drive, size, end)) Fail(errDiskFull);
@@ -189,12 +191,14 @@ void File::Write(const void* buffer, std::size_t count) {
     if (written < 0) {
       const int failure = errno;
       if (end > size) space.Resize(file.drive, end, size);
+      file.size.reset();  // what was written before the failure is on disk
       Fail(ErrorFromErrno(failure));
     }
     bytes += written;
     count -= static_cast<std::size_t>(written);
     file.position += written;
   }
+  if (file.size) file.size = std::max(*file.size, file.position);
 }
 
 void File::FlushToDisk() {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Text.h"
 
 namespace corvane::platform::host {
 
@@ -20,18 +19,16 @@ namespace {
 // one kept costs a watch and its names.
 constexpr std::size_t kFoldersKept = 1024;
 
-std::pair<std::string, std::string> Entry(const std::string& name) { return {AnsiLowerCase(name), name}; }
-
 // Closes the descriptor.
-std::set<std::pair<std::string, std::string>> ReadNames(int descriptor) {
-  std::set<std::pair<std::string, std::string>> names;
+FolderNames ReadNames(int descriptor) {
+  FolderNames names;
   DIR* folder = ::fdopendir(descriptor);
   if (!folder) {
     ::close(descriptor);
     return names;
   }
   while (const dirent* entry = ::readdir(folder))
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.insert(Entry(entry->d_name));
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.Add(entry->d_name);
   ::closedir(folder);
   return names;
 }
@@ -44,7 +41,9 @@ FolderListings& FolderListings::Instance() {
 }
 
 void FolderListings::Refresh() {
-  for (const FolderEvent& event : watch_.TakeEvents()) {
+  const std::vector<FolderEvent> events = watch_.TakeEvents();
+  if (!events.empty()) ++generation_;
+  for (const FolderEvent& event : events) {
     Apply(event);
     trusted_.Apply(event);
   }
@@ -55,12 +54,12 @@ std::optional<std::string> FolderListings::Find(const std::string& path, FileIde
   if (listing == listings_.end()) {
     auto read = Read(path);
     if (!read) return std::nullopt;
-    if (read->second.watch < 0) return Lookup(read->second.names, name);
+    if (read->second.watch < 0) return read->second.names.Find(name);
     listing = Keep(read->first, std::move(read->second));
   }
   listing->second.lastUse = ++uses_;
   Remember(path, listing);
-  return Lookup(listing->second.names, name);
+  return listing->second.names.Find(name);
 }
 
 bool FolderListings::MayHold(const std::string& path, const std::string& name) const {
@@ -70,15 +69,7 @@ bool FolderListings::MayHold(const std::string& path, const std::string& name) c
   const auto identity = byPath_.find(path);
   if (identity == byPath_.end()) return true;
   const auto listing = listings_.find(identity->second);
-  return listing == listings_.end() || listing->second.names.count(Entry(name)) > 0;
-}
-
-std::optional<std::string> FolderListings::Lookup(const Names& names, const std::string& name) {
-  const auto entry = Entry(name);
-  if (names.count(entry)) return name;
-  const auto smallest = names.lower_bound({entry.first, ""});
-  if (smallest == names.end() || smallest->first != entry.first) return std::nullopt;
-  return smallest->second;
+  return listing == listings_.end() || listing->second.names.HasExactly(name);
 }
 
 std::optional<std::pair<FileIdentity, FolderListings::Listing>> FolderListings::Read(const std::string& path) {
@@ -115,7 +106,9 @@ FolderListings::Listings::iterator FolderListings::Keep(FileIdentity identity, L
 // A folder found again where it was found before is trusted to stay there.
 void FolderListings::Remember(const std::string& path, Listings::iterator listing) {
   if (listing->second.path == path) {
-    if (!trusted_.Find(path)) trusted_.Add(path, listing->first);
+    if (trusted_.Find(path)) return;
+    trusted_.Add(path, listing->first);  // which may give up trusting others
+    ++generation_;
     return;
   }
   const auto before = byPath_.find(listing->second.path);
@@ -129,8 +122,8 @@ void FolderListings::Apply(const FolderEvent& event) {
   const auto identity = byWatch_.find(event.watch);
   if (identity == byWatch_.end()) return;  // a folder no longer kept, or only trusted
   const auto listing = listings_.find(identity->second);
-  if (event.mask & (IN_CREATE | IN_MOVED_TO)) listing->second.names.insert(Entry(event.name));
-  else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) listing->second.names.erase(Entry(event.name));
+  if (event.mask & (IN_CREATE | IN_MOVED_TO)) listing->second.names.Add(event.name);
+  else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) listing->second.names.Remove(event.name);
   else if (event.mask & (IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED)) Forget(listing);  // the watch is gone
 }
 

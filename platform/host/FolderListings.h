@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/host/FolderNames.h"
 #include "platform/host/FolderWatch.h"
 #include "platform/host/OpenFiles.h"
 #include "platform/host/TrustedFolders.h"
@@ -34,21 +34,22 @@ class FolderListings {
   bool MayHold(const std::string& path, const std::string& name) const;
   // The file this process has just created, as a file is often opened again right away.
   void NoteCreated(const std::string& path) { lastCreated_ = path; }
+  // Grows whenever an answer above may have changed: a change seen in a folder, a path trusted.
+  std::uint64_t Generation() const { return generation_; }
+  // Whether the folder's names are kept (watched), so that a name's absence holds until an event.
+  bool Keeps(FileIdentity folder) const { return listings_.count(folder) > 0; }
 
  private:
   FolderListings() : trusted_(watch_) {}
 
-  // Folded name and stored name, so that the names of one folded name sort together.
-  using Names = std::set<std::pair<std::string, std::string>>;
   struct Listing {
     int watch = -1;
     std::uint64_t lastUse = 0;
     std::string path;  // where it was last found
-    Names names;
+    FolderNames names;
   };
   using Listings = std::map<FileIdentity, Listing>;
 
-  static std::optional<std::string> Lookup(const Names& names, const std::string& name);
   // The folder's names and its identity, watched from before they are read; nothing when the
   // folder cannot be opened.
   std::optional<std::pair<FileIdentity, Listing>> Read(const std::string& path);
@@ -64,6 +65,7 @@ class FolderListings {
   std::map<int, FileIdentity> byWatch_;
   std::unordered_map<std::string, FileIdentity> byPath_;
   std::uint64_t uses_ = 0;
+  std::uint64_t generation_ = 0;
   std::string lastCreated_;
 };
 

@@ -91,24 +91,56 @@ bool FoundAsSpelled(ResolvedPath& result, std::string path, bool hasParent) {
 
 // A name spelled as stored is the entry (the exact name wins), so a path spelled as stored is
 // found by one stat. Else most often only its last name is new, in a folder spelled as stored
-// whose listing tells; that is tried first when the listing lacks the name.
-void ResolveNames(ResolvedPath& result, const std::string& root, const std::vector<std::string>& names) {
+// whose listing tells; that is tried first when the listing lacks the name. Whether the answer is
+// a name missing from a trusted folder whose names are kept: it holds until the next change.
+bool ResolveNames(ResolvedPath& result, const std::string& root, const std::vector<std::string>& names) {
   if (names.empty()) {
     if (!FoundAsSpelled(result, root, false)) result.linuxPath = root;
-    return;
+    return false;
   }
   std::string parent = JoinNames(root, names, names.size() - 1);
   FolderListings& folders = FolderListings::Instance();
   if (folders.MayHold(parent, names.back())) {
     std::string exact = parent;
     AppendName(exact, names.back());
-    if (FoundAsSpelled(result, std::move(exact), true)) return;
+    if (FoundAsSpelled(result, std::move(exact), true)) return false;
   }
   folders.Refresh();
   const std::size_t last = names.size() - 1;
-  if (const auto known = folders.KnownFolder(parent)) return WalkFrom(result, std::move(parent), known, names, last);
-  if (const auto folder = ExistingFolder(parent)) return WalkFrom(result, std::move(parent), folder, names, last);
-  WalkFrom(result, root, ExistingFolder(root), names, 0);
+  if (const auto known = folders.KnownFolder(parent)) {
+    WalkFrom(result, std::move(parent), known, names, last);
+    return !result.exists && folders.Keeps(*known);
+  }
+  if (const auto folder = ExistingFolder(parent)) WalkFrom(result, std::move(parent), folder, names, last);
+  else WalkFrom(result, root, ExistingFolder(root), names, 0);
+  return false;
+}
+
+// The last absolute path found missing in a kept folder: asked for again before anything changed
+// (its attributes, then creating it), it resolves as it did.
+struct MissingPath {
+  std::uint64_t machine = 0;
+  std::string windowsPath;
+  std::uint64_t generation = 0;
+  ResolvedPath result;
+};
+
+MissingPath& LastMissing() {
+  static MissingPath last;
+  return last;
+}
+
+const ResolvedPath* MissingAgain(const Machine& machine, const std::string& windowsPath) {
+  const MissingPath& last = LastMissing();
+  if (last.machine != machine.Serial() || last.windowsPath != windowsPath) return nullptr;
+  FolderListings& folders = FolderListings::Instance();
+  folders.Refresh();
+  return folders.Generation() == last.generation ? &last.result : nullptr;
+}
+
+void RememberMissing(const Machine& machine, const std::string& windowsPath, const ResolvedPath& result) {
+  if (!HasDriveLetter(windowsPath) && windowsPath.rfind("\\", 0) != 0) return;  // relative: the current folder may move
+  LastMissing() = {machine.Serial(), windowsPath, FolderListings::Instance().Generation(), result};
 }
 
 }  // namespace
@@ -142,6 +174,7 @@ WindowsPath ParseWindowsPath(const Machine& machine, const std::string& path) {
 }
 
 ResolvedPath ResolvePath(const Machine& machine, const std::string& windowsPath) {
+  if (const ResolvedPath* again = MissingAgain(machine, windowsPath)) return *again;
   const WindowsPath parsed = ParseWindowsPath(machine, windowsPath);
   ResolvedPath result;
   const auto drive = parsed.drive ? std::optional<char>(parsed.drive) : machine.DriveOfUnc(parsed.uncRoot);
@@ -154,7 +187,7 @@ ResolvedPath ResolvePath(const Machine& machine, const std::string& windowsPath)
   result.writeProtected = !machine.Config().DriveWritable(*drive);
   result.isRoot = parsed.names.empty();
   if (!result.isRoot) result.givenName = parsed.names.back();
-  ResolveNames(result, *root, parsed.names);
+  if (ResolveNames(result, *root, parsed.names)) RememberMissing(machine, windowsPath, result);
   return result;
 }
 

@@ -32,6 +32,11 @@ std::unique_ptr<Machine>& OpenMachine() {
   return machine;
 }
 
+std::uint64_t& OpenedMachines() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 // Pinned once, so that a later change of the current directory does not move the machine.
 std::string AbsoluteFolder(const std::string& folder) {
   std::string path = fs::absolute(folder).lexically_normal().string();
@@ -89,7 +94,8 @@ Machine& CurrentMachine() {
 }
 
 Machine::Machine(std::string folder)
-    : folder_(CreatedFolder(std::move(folder))),
+    : serial_(++OpenedMachines()),
+      folder_(CreatedFolder(std::move(folder))),
       lock_(FilePath(kLockFile)),
       registryFiles_(FilePath(kRegistryFile), FilePath(kRegistryJournal)) {
   // Two runs that find the same fresh machine create it once.
@@ -166,7 +172,8 @@ std::optional<char> Machine::DriveOfUnc(const std::string& uncRoot) const {
 }
 
 // Other runs may have stored their counts since this one opened, and someone may have edited the
-// file: the drives are measured again and the values go onto what is on disk now.
+// file: this run's bytes go onto what is on disk now. Whatever else changed a drive meanwhile is
+// measured when the next run opens the machine, so the drive is not walked again here.
 void Machine::CommitSpace() {
   const auto changes = space_.TakeChanges();
   if (changes.empty()) return;
@@ -181,7 +188,8 @@ void Machine::CommitSpace() {
       current.Set(section, "free", std::to_string(AfterTaking(*drive->second.free, taken)));
       continue;
     }
-    const std::uint64_t used = BytesOfFiles(*DriveRoot(letter));
+    const auto stored = drive->second.used;
+    const std::uint64_t used = stored ? AfterTaking(*stored, -taken) : BytesOfFiles(*DriveRoot(letter));
     current.Set(section, "free", std::to_string(FreeWhenHolding(drive->second, used)));
     current.Set(section, "used", std::to_string(used));
   }

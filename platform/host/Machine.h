@@ -36,6 +36,8 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   const std::string& Folder() const { return folder_; }
+  // Tells this opening of a machine from every other one in the process.
+  std::uint64_t Serial() const { return serial_; }
   // A file of the machine folder, such as "dialogs.log".
   std::string FilePath(const std::string& name) const { return folder_ + "/" + name; }
   const MachineConfig& Config() const { return config_; }
@@ -63,6 +65,7 @@ class Machine {
   bool Measured(char letter) const { return letter != 'Z' && DriveRoot(letter).has_value(); }
   std::map<char, std::uint64_t> FreeSpaceNow();
 
+  std::uint64_t serial_;
   std::string folder_;
   MachineLock lock_;
   IniFile ini_;

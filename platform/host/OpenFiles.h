@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace corvane::platform::host {
 
@@ -30,6 +31,8 @@ struct OpenFile {
   // The file pointer, kept here so that moving and asking for it take no system call; reads and
   // writes name their position.
   std::int64_t position = 0;
+  // The size, kept while no other handle may write to the file (this one's sharing refuses it).
+  std::optional<std::int64_t> size;
 };
 
 class OpenFiles {

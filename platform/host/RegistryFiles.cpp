@@ -21,6 +21,9 @@ constexpr const char* kJournalHeader = "REGEDIT4\n\n";
 constexpr off_t kFoldAtLeast = 1 << 20;
 constexpr const char* kRecordEnd = "\n\n";
 
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
   throw Exception("Cannot " + what + " " + path + ": " + std::strerror(errno));
 }
@@ -68,7 +71,9 @@ void WriteAt(const Descriptor& file, const std::string& bytes, off_t offset) {
 }  // namespace
 
 RegistryFiles::RegistryFiles(std::string registryPath, std::string journalPath)
-    : registryPath_(std::move(registryPath)), journalPath_(std::move(journalPath)) {}
+    : registryPath_(std::move(registryPath)),
+      journalPath_(std::move(journalPath)),
+      changes_(FolderOf(registryPath_), {NameOf(registryPath_), NameOf(journalPath_)}) {}
 
 RegistryFiles::Mark RegistryFiles::MarkOf(const std::string& path) {
   struct stat status {};
@@ -81,14 +86,17 @@ RegistryFiles::Mark RegistryFiles::MarkOf(const std::string& path) {
 }
 
 RegistryStore& RegistryFiles::Current() {
+  changes_.Settle();
   const Mark registry = MarkOf(registryPath_);
   if (!store_ || registry != registryMark_) ReadRegistryFile(registry);
   ApplyNewJournalRecords();
   return *store_;
 }
 
-bool RegistryFiles::UpToDate() const {
-  return store_ && MarkOf(registryPath_) == registryMark_ && MarkOf(journalPath_) == journalMark_;
+bool RegistryFiles::UpToDate() {
+  if (!store_) return false;
+  if (changes_.Watching()) return !changes_.Changed();
+  return MarkOf(registryPath_) == registryMark_ && MarkOf(journalPath_) == journalMark_;
 }
 
 void RegistryFiles::ReadRegistryFile(const Mark& mark) {
@@ -130,6 +138,7 @@ void RegistryFiles::Append(const std::string& record) {
     journalApplied_ += static_cast<off_t>(bytes.size());
     journalLines_ += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     journalMark_ = MarkOf(journalPath_);
+    changes_.Settle();  // the record just written; nobody else writes under the lock
   } catch (...) {
     store_.reset();  // it holds a change the files do not: read them again
     throw;
@@ -145,6 +154,7 @@ void RegistryFiles::Fold() {
   journalMark_ = {};
   journalApplied_ = 0;
   journalLines_ = 0;
+  changes_.Settle();
 }
 
 bool RegistryFiles::CreateIfMissing(const RegistryStore& store) {

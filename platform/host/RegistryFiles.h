@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/FileChanges.h"
 #include "platform/host/RegistryStore.h"
 
 namespace corvane::platform::host {
@@ -27,8 +28,9 @@ class RegistryFiles {
   // process folded, or someone edited it); else only the journal's new records are applied.
   RegistryStore& Current();
   // Whether the store is as the files were when it was last brought up to date: neither changed
-  // since (two stats, no lock needed). A record being appended meanwhile counts as a change.
-  bool UpToDate() const;
+  // since (the folder's watch tells, else two stats; no lock needed). A record being appended
+  // meanwhile counts as a change.
+  bool UpToDate();
   RegistryStore& Store() { return *store_; }  // when UpToDate()
   // Counts the times Current() read registry.reg again: keys held from before are not in the store.
   std::uint64_t Generation() const { return generation_; }
@@ -58,6 +60,7 @@ class RegistryFiles {
 
   std::string registryPath_;
   std::string journalPath_;
+  FileChanges changes_;  // settled before each look at the files, and under the lock after own writes
   std::optional<RegistryStore> store_;
   std::uint64_t generation_ = 0;
   Mark registryMark_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace corvane::platform {
 namespace {
@@ -43,7 +45,15 @@ std::string AnsiUpperCase(const std::string& text) {
 // As AnsiLowerCase(a).compare(AnsiLowerCase(b)), without making either.
 int AnsiCompareText(const std::string& a, const std::string& b) {
   const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
+  // Sorted paths share long prefixes: equal bytes are passed over eight at a time.
+  std::size_t i = 0;
+  for (std::uint64_t x = 0, y = 0; i + 8 <= common; i += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) break;
+  }
+  for (; i < common; ++i) {
+    if (a[i] == b[i]) continue;
     const auto x = static_cast<unsigned char>(ToLower(a[i])), y = static_cast<unsigned char>(ToLower(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }

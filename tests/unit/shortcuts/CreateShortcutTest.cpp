@@ -35,7 +35,7 @@ TEST_F(CreateShortcutTest, WritesTheLinkNamedAfterTheShortcutAndRecordsIt) {
   EXPECT_EQ(shellLink.WorkingDirectory, kAppFolder);
   EXPECT_EQ(shellLink.ShowCmd, 5);
   EXPECT_EQ(shellLink.HotKey, 0);
-  EXPECT_EQ(context.installedFiles, TSortedStrings{link});
+  EXPECT_EQ(context.installedFiles, std::vector<std::string>{link});
   EXPECT_EQ(parts.LogLines(), std::vector<std::string>{link});
 }
 
@@ -103,7 +103,7 @@ TEST_F(CreateShortcutTest, RecordsThePifThatTheShellMadeForAnMsDosProgram) {
 
   CreateShortcut(context, ProgramShortcut(""), progressLine, shellLink);
 
-  EXPECT_EQ(context.installedFiles, TSortedStrings{pif});
+  EXPECT_EQ(context.installedFiles, std::vector<std::string>{pif});
   EXPECT_EQ(parts.LogLines(), std::vector<std::string>{pif});
 }
 

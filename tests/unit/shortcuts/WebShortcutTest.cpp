@@ -46,7 +46,7 @@ TEST_F(WebShortcutTest, WritesTheLinesExactlyAndRecordsTheFile) {
     EXPECT_EQ(ReadMachineFile(webShortcut.filePath), c.text) << "icon file " << c.iconFile;
   }
   const std::string path = std::string(kMenuFolder) + "\\Acme on the web.url";
-  EXPECT_EQ(context.installedFiles, TSortedStrings{path});
+  EXPECT_EQ(context.installedFiles, std::vector<std::string>(3, path));  // once per write, as the log
   EXPECT_EQ(parts.LogLines(), std::vector<std::string>(3, path));
 }
 
@@ -73,7 +73,7 @@ TEST_F(WebShortcutTest, FileThatCouldNotBeWrittenIsStillRecorded) {
 
   EXPECT_THROW(WriteWebShortcut(context, webShortcut), EInOutError);
   EXPECT_TRUE(platform::FileExists(webShortcut.filePath));
-  EXPECT_EQ(context.installedFiles, TSortedStrings{webShortcut.filePath});
+  EXPECT_EQ(context.installedFiles, std::vector<std::string>{webShortcut.filePath});
   EXPECT_EQ(parts.LogLines(), std::vector<std::string>{webShortcut.filePath});
 }
 
