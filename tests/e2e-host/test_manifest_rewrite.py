@@ -45,21 +45,20 @@ APPEARANCE = {
 
 # Packages that the runtime reads but no manifest gives, and what --manifest says of each.
 UNDESCRIBABLE = [
-    ("a first stage of another writer", {"change_stage": lambda data: data.__setitem__(slice(0, 4), b"MZ\0\0")},
+    ("a first stage of another writer", {"change_stage": lambda stage: b"MZ\0\0" + stage[4:]},
      "the first stage is neither a launcher with its runtime nor the placeholder"),
-    ("a byte in the placeholder that corvane-pack leaves zero", {"change_stage": lambda data: data.__setitem__(100, 1)},
+    ("a byte in the placeholder that corvane-pack leaves zero",
+     {"change_stage": lambda stage: stage[:100] + b"\1" + stage[101:]},
      "the first stage holds bytes that corvane-pack does not write"),
     ("a key's removal record after its values",
-     {"part": "registry script", "change_block": lambda script: script.__setitem__(
-         slice(None), script.replace(b"\x1f" + VALUE, VALUE + b"\x1f"))},
+     {"part": "registry script", "change_block": lambda script: script.replace(b"\x1f" + VALUE, VALUE + b"\x1f")},
      "the registry script has an operation at byte [0-9]+ that no manifest gives"),
     ("files named out of their order",
-     {"part": "component folders", "change_block": lambda items: items.__setitem__(
-         slice(None), items.replace(FIRST_ITEM + SECOND_ITEM, SECOND_ITEM + FIRST_ITEM))},
+     {"part": "component folders",
+      "change_block": lambda items: items.replace(FIRST_ITEM + SECOND_ITEM, SECOND_ITEM + FIRST_ITEM)},
      "file 1 is named before the files in front of it"),
     ("a file that no folder names",
-     {"part": "component folders", "change_block": lambda items: items.__setitem__(
-         slice(None), items.replace(SECOND_ITEM, b""))},
+     {"part": "component folders", "change_block": lambda items: items.replace(SECOND_ITEM, b"")},
      "the package holds files that no folder and no support file names"),
 ]
 

@@ -16,6 +16,7 @@ MANIFEST = {"product": {"name": "Reworked"},
             "registry": [{"root": "HKEY_CURRENT_USER",
                           "keys": [{"name": "Reworked", "removeKey": True, "values": [{"name": "V", "dword": 1}]}]}]}
 FILE_COUNT = len(FILES) + 2  # and the two uninstallers
+PLACEHOLDER_STAGE_SIZE = 148  # "CVSP", zeros, the data start
 FIRST_ITEM = b"\x80\x00\x00"
 SECOND_ITEM = b"\x80\x01\x00"
 VALUE = b"\x02V\x00\x05\x01\x00\x00\x00"
@@ -51,8 +52,8 @@ def _move_file_offsets(data: bytearray, packaged_files: dict, behind: int, delta
 
 
 def write_reworked_package(folder: Path, name: str, change_stage=None, part: str = "", change_block=None) -> Path:
-    """MANIFEST's package, its bytes before the data start given to change_stage, or the content of
-    the block of front part `part` to change_block, each changing a bytearray in place."""
+    """MANIFEST's package with its bytes before the data start replaced by change_stage(those bytes), or
+    the content of the block of front part `part` by change_block(that content)."""
     folder.mkdir(parents=True, exist_ok=True)
     for file in FILES:
         (folder / file).write_text(file)
@@ -61,12 +62,10 @@ def write_reworked_package(folder: Path, name: str, change_stage=None, part: str
     layout = {part["name"]: part for part in pack_layout(folder / "reworked.json", path)["frontParts"]}
     data = bytearray(path.read_bytes())
     if change_stage:
-        change_stage(data)
+        data[:PLACEHOLDER_STAGE_SIZE] = change_stage(bytes(data[:PLACEHOLDER_STAGE_SIZE]))
     if change_block:
         position, size, content = _block_in(data, layout[part]["start"], layout[part]["end"])
-        content = bytearray(content)
-        change_block(content)
-        stream = zlib.compress(bytes(content), 9)
+        stream = zlib.compress(change_block(content), 9)
         data[position:position + size] = len(stream).to_bytes(4, "little") + stream
         _move_file_offsets(data, layout["packaged files"], position, 4 + len(stream) - size)
     path.write_bytes(data)
