@@ -11,14 +11,20 @@
 #include "package/StoredBlob.h"
 #include "platform/Errors.h"
 #include "tools/inspect/FileData.h"
+#include "tools/inspect/FirstStagePrograms.h"
 #include "tools/inspect/Formatting.h"
 #include "tools/inspect/ManifestForms.h"
+#include "tools/inspect/StagingFolder.h"
+#include "tools/pack/Win32Programs.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kManifestName = "manifest.json";
+constexpr std::string_view kMessagesName = "messages.txt";
 
 // Reads the registry script as corvane-pack writes it: per key its removal record, its values,
 // its subkeys. Anything else has no manifest form.
@@ -154,8 +160,10 @@ class TManifestWriter {
                              {"shortcut", sections().uninstallCommand.shortcut}};
     manifest["update"] = Update();
     manifest["uninstallers"] = Uninstallers();
+    if (const std::optional<TFirstStagePrograms> programs = ReadFirstStagePrograms(package_))
+      manifest["firstStage"] = FirstStage(*programs);
     manifest["volumeSize"] = contents_.volumeSize;
-    WriteWhole(folder_ / "manifest.json", manifest.dump(2) + "\n");
+    WriteFile(folder_ / kManifestName, manifest.dump(2) + "\n");
   }
 
  private:
@@ -174,15 +182,11 @@ class TManifestWriter {
     return {};
   }
 
-  // Beside the manifest as written, then renamed: a manifest is whole or not there.
-  static void WriteWhole(const fs::path& path, const std::string& bytes) {
-    const fs::path part = path.string() + ".part";
-    {
-      std::ofstream out(part, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      if (!out.flush()) throw Exception("cannot write " + part.string());
-    }
-    fs::rename(part, path);
+  // Into the staging folder, which takes the place of DIR only when everything is written.
+  static void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw Exception("cannot write " + path.string());
   }
 
   // The file's bytes under a name of ours: files/N.
@@ -194,7 +198,7 @@ class TManifestWriter {
     if (std::string difference = DifferenceFromTable(files().At(index), sum); !difference.empty())
       throw Exception("file " + std::to_string(index) + " \"" + Name(index) + "\": " + difference);
     const std::string source = "files/" + std::to_string(index);
-    WriteWhole(folder_ / source, data);
+    WriteFile(folder_ / source, data);
     const TPackagedFile& file = files().At(index);
     return {{"source", source},
             {"name", Name(index)},
@@ -256,8 +260,8 @@ class TManifestWriter {
     std::string text;
     const TMessageTable& table = contents_.header.messages;
     for (std::size_t index = 0; index < table.Count(); ++index) text += Text(table.Message(index)) + "\n";
-    WriteWhole(folder_ / "messages.txt", text);
-    return "messages.txt";
+    WriteFile(folder_ / kMessagesName, text);
+    return std::string(kMessagesName);
   }
 
   // The first item naming a file brings its source; the loader numbers sources in this order.
@@ -347,13 +351,23 @@ class TManifestWriter {
     return types;
   }
 
+  // The launcher and the runtime under their build names, in a folder of their own.
+  Json FirstStage(const TFirstStagePrograms& programs) const {
+    fs::create_directories(folder_ / "firstStage");
+    const std::string launcher = "firstStage/" + std::string(kLauncherFileName);
+    const std::string runtime = "firstStage/" + std::string(kRuntimeFileName);
+    WriteFile(folder_ / launcher, programs.launcher);
+    WriteFile(folder_ / runtime, programs.runtime);
+    return {{"launcher", launcher}, {"runtime", runtime}};
+  }
+
   // A stored installer under a name of ours: installers/N.
   std::string StoredInstaller(std::int32_t offset, std::int32_t size) {
     fs::create_directories(folder_ / "installers");
     std::string data;
     StreamStoredBlob(package_, offset, size, [&](std::string_view piece) { data.append(piece); });
     const std::string source = "installers/" + std::to_string(storedInstallers_++);
-    WriteWhole(folder_ / source, data);
+    WriteFile(folder_ / source, data);
     return source;
   }
 
@@ -412,7 +426,9 @@ class TManifestWriter {
 
 void RewriteAsManifest(TPackageStream& package, const TPackageContents& contents, const CodePage& codePage,
                        const std::filesystem::path& folder) {
-  TManifestWriter(package, contents, codePage, folder).Write();
+  TStagingFolder staging(folder);
+  TManifestWriter(package, contents, codePage, staging.Path()).Write();
+  staging.MoveIntoPlace(std::string(kMessagesName), std::string(kManifestName));
 }
 
 }  // namespace corvane

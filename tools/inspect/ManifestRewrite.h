@@ -11,9 +11,10 @@
 
 namespace corvane {
 
-// Writes DIR/manifest.json, DIR/messages.txt and the files below DIR. A package that no manifest
-// can describe (such as a registry script that corvane-pack does not write) raises Exception
-// saying what.
+// Writes DIR/manifest.json, DIR/messages.txt and the files below DIR, a DIR that is not there or
+// empty, all at once when everything is written. A package that no manifest can describe (such
+// as a registry script that corvane-pack does not write) raises Exception saying what, and DIR
+// stays as it was.
 void RewriteAsManifest(TPackageStream& package, const TPackageContents& contents, const CodePage& codePage,
                        const std::filesystem::path& folder);
 

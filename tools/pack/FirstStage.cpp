@@ -65,6 +65,16 @@ PeHeaders FindPeHeaders(std::string_view image, const std::string& what) {
   return headers;
 }
 
+// Moves the PE headers to `to`, clearing the bytes they leave, and points e_lfanew at them. The
+// caller has made sure that `to` lies inside the header area with room for them.
+void MovePeHeaders(std::string& image, const PeHeaders& headers, std::size_t to) {
+  const std::string peHeaders = image.substr(headers.start, headers.end - headers.start);
+  std::fill(image.begin() + static_cast<std::ptrdiff_t>(headers.start),
+            image.begin() + static_cast<std::ptrdiff_t>(headers.end), '\0');
+  image.replace(to, peHeaders.size(), peHeaders);
+  PutU32(image, kNewHeaderField, static_cast<std::uint32_t>(to));
+}
+
 std::string ReadWhole(const std::filesystem::path& path, const std::string& what) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw Exception("cannot open " + what + " " + path.string());
@@ -94,10 +104,7 @@ std::string FreeFirstStageFields(std::string launcher, const std::string& what) 
         !AllZero(std::string_view(launcher).substr(headers.end, shift)))
       throw Exception(what + " has no room to move its PE headers behind byte " +
                       std::to_string(kFirstPeHeaderOffset));
-    const std::string peHeaders = launcher.substr(headers.start, headers.end - headers.start);
-    launcher.replace(kFirstPeHeaderOffset, peHeaders.size(), peHeaders);
-    std::fill_n(launcher.begin() + static_cast<std::ptrdiff_t>(headers.start), shift, '\0');
-    PutU32(launcher, kNewHeaderField, kFirstPeHeaderOffset);
+    MovePeHeaders(launcher, headers, kFirstPeHeaderOffset);
   }
   if (!AllZero(std::string_view(launcher).substr(kLauncherRecordOffset, kFirstPeHeaderOffset - kLauncherRecordOffset)))
     throw Exception(what + "'s DOS stub uses bytes " + std::to_string(kLauncherRecordOffset) + " to " +
@@ -105,12 +112,24 @@ std::string FreeFirstStageFields(std::string launcher, const std::string& what) 
   return launcher;
 }
 
+std::string LauncherAsBuilt(std::string launcherStage) {
+  if (launcherStage.size() < kFirstPeHeaderOffset) throw Exception("the launcher is cut short");
+  std::fill_n(launcherStage.begin() + kLauncherRecordOffset, kFirstPeHeaderOffset - kLauncherRecordOffset, '\0');
+  const PeHeaders headers = FindPeHeaders(launcherStage, "the launcher");
+  if (headers.start == kFirstPeHeaderOffset) MovePeHeaders(launcherStage, headers, kLinkerPeHeaderOffset);
+  return launcherStage;
+}
+
 std::string EncodeFirstStage(const std::optional<FirstStageSpec>& stage) {
   if (!stage) return PlaceholderStage();
-  std::string bytes =
-      FreeFirstStageFields(ReadWhole(stage->launcher, "the launcher"), "the launcher " + stage->launcher.string());
-  const std::string runtime = ReadWhole(stage->runtime, "the runtime");
-  FindPeHeaders(runtime, "the runtime " + stage->runtime.string());
+  return EncodeLauncherStage(ReadWhole(stage->launcher, "the launcher"), ReadWhole(stage->runtime, "the runtime"),
+                             "the launcher " + stage->launcher.string(), "the runtime " + stage->runtime.string());
+}
+
+std::string EncodeLauncherStage(std::string launcher, const std::string& runtime, const std::string& launcherWhat,
+                                const std::string& runtimeWhat) {
+  std::string bytes = FreeFirstStageFields(std::move(launcher), launcherWhat);
+  FindPeHeaders(runtime, runtimeWhat);
   const std::uint64_t dataStart = std::uint64_t{bytes.size()} + runtime.size();
   if (dataStart > INT32_MAX) throw Exception("the launcher and the runtime take more than 2 GiB");
   std::string record(kLauncherRecordSignature);

@@ -103,6 +103,22 @@ TEST(FirstStage, RefusesImagesItCannotUse) {
   }
 }
 
+// What the manifest rewrite takes out of a package: the launcher that packs into the same first stage,
+// and for headers where a linker writes them, the launcher file itself.
+TEST(FirstStage, TheLauncherAsBuiltComesBackFromTheFirstStage) {
+  const std::string runtime = FixtureImage{}.Bytes();
+  for (const std::uint32_t headerOffset : {0x40u, kLinkersHeaderOffset, 0xA0u}) {
+    SCOPED_TRACE(headerOffset);
+    const std::string launcher = FixtureImage{.headerOffset = headerOffset}.Bytes();
+    const std::string stage = EncodeLauncherStage(launcher, runtime, "the launcher", "the runtime");
+    const std::string asBuilt = LauncherAsBuilt(stage.substr(0, launcher.size()));
+    EXPECT_EQ(EncodeLauncherStage(asBuilt, runtime, "the launcher", "the runtime"), stage);
+    if (headerOffset >= kLinkersHeaderOffset) {
+      EXPECT_EQ(asBuilt, launcher);
+    }
+  }
+}
+
 class PackageWithFirstStage : public testing::Test {
  protected:
   PackageSpec Spec(std::uint32_t volumeSize = 0) const {
