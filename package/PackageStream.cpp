@@ -22,7 +22,7 @@ TPackageStream::TPackageStream(TMissingVolumeHandler onMissingVolume) : onMissin
 
 void TPackageStream::OpenPackage(const std::string& packagePath) {
   packagePath_ = packagePath;
-  file_ = platform::File::Open(packagePath, platform::File::Access::Read, platform::File::Disposition::OpenExisting);
+  file_.Open(packagePath);
   currentVolume_ = 1;
   volumeFileSize_ = file_.Size();
   if (volumeFileSize_ < kDataStartField + 4) throw ECorruptPackage("the file is too short");
@@ -53,7 +53,7 @@ void TPackageStream::SwitchToVolume(std::int64_t volume) {
     if (!onMissingVolume_) throw Exception("The volume file " + name + " of the setup package is missing");
     onMissingVolume_(volume);
   }
-  file_ = platform::File::Open(name, platform::File::Access::Read, platform::File::Disposition::OpenExisting);
+  file_.Open(name);
   currentVolume_ = volume;
   volumeFileSize_ = file_.Size();
 }

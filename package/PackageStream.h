@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Files.h"
+#include "package/ReadAheadFile.h"
 
 namespace corvane {
 
@@ -57,7 +57,7 @@ class TPackageStream {
   void SwitchToVolume(std::int64_t volume);
 
   TMissingVolumeHandler onMissingVolume_;
-  platform::File file_;
+  TReadAheadFile file_;
   std::string packagePath_;
   std::int32_t dataStart_ = 0;
   std::int32_t volumeSize_ = 0;

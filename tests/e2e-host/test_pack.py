@@ -106,6 +106,8 @@ class ManifestMessagesTest(HostTestCase):
                 pass
         self.assertEqual(result.returncode, 0)
         text = shown.decode()
+        # Drawn at once while the first file is written (and then while any long one is), and at the end.
+        self.assertTrue(text.startswith("\rcorvane-pack: 0 of 4 files, "), repr(text))
         self.assertIn("\rcorvane-pack: 4 of 4 files, ", text)
         self.assertTrue(text.endswith("\r\x1b[Kcorvane-pack: wrote " + str(self.output) + ": 4 files in 1 component, "
                                       + text.split(": 4 files in 1 component, ")[-1]), repr(text))

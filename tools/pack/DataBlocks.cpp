@@ -32,7 +32,8 @@ std::string LengthField(std::uint64_t length) {
 
 }  // namespace
 
-WrittenData WriteFileBlock(VolumeWriter& writer, const ContentSource& source, const std::string& name) {
+WrittenData WriteFileBlock(VolumeWriter& writer, const ContentSource& source, const std::string& name,
+                           const std::function<void()>& afterPiece) {
   WrittenData written;
   written.offset = writer.Position();
   writer.Write(LengthField(0));
@@ -41,6 +42,7 @@ WrittenData WriteFileBlock(VolumeWriter& writer, const ContentSource& source, co
   StreamedContent content = DeflateStream(*input, [&](std::string_view piece) {
     compressed += piece.size();
     writer.Write(piece);
+    if (afterPiece) afterPiece();
   });
   if (content.size > UINT32_MAX || compressed > kMaxField)
     throw Exception("the packaged file \"" + name + "\" is too large for a package");

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "tools/pack/PackageSpec.h"
 #include "tools/pack/VolumeWriter.h"
@@ -15,8 +16,10 @@ struct WrittenData {
   std::uint32_t crc = 0;
 };
 
-// Writes one compressed block of the source's content at the current position, streaming it.
-WrittenData WriteFileBlock(VolumeWriter& writer, const ContentSource& source, const std::string& name);
+// Writes one compressed block of the source's content at the current position, streaming it;
+// `afterPiece` is told after each compressed piece is written.
+WrittenData WriteFileBlock(VolumeWriter& writer, const ContentSource& source, const std::string& name,
+                           const std::function<void()>& afterPiece = {});
 
 // Copies a file unchanged, as a stored blob.
 WrittenData WriteStoredBlob(VolumeWriter& writer, const std::filesystem::path& source);

@@ -86,8 +86,11 @@ class Writer {
  private:
   void WriteFileData(std::size_t index) {
     const auto& entry = files_.Entries()[index];
-    data_[index] = WriteFileBlock(volumes_, entry.file->source, entry.name);
-    if (progress_) progress_(index + 1, data_.size(), volumes_.Position());
+    const auto report = [&](std::size_t written) {
+      if (progress_) progress_(written, data_.size(), volumes_.Position());
+    };
+    data_[index] = WriteFileBlock(volumes_, entry.file->source, entry.name, [&] { report(index); });
+    report(index + 1);
   }
 
   // The runtime inflates a support file whole, and no block may exceed kMaxBlockSize either way.

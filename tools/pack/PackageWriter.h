@@ -30,7 +30,8 @@ struct PackageLayout {
   std::uint64_t uncompressedSize = 0;  // of every packaged file
 };
 
-// Told after each packaged file's data: how many of how many files are written, in how many bytes.
+// Told while the file data is written, after each compressed piece and each file: how many of how
+// many files are written, in how many bytes so far.
 using WriteProgress = std::function<void(std::size_t written, std::size_t total, std::uint64_t bytesOut)>;
 
 PackageLayout WritePackage(const PackageSpec& spec, const std::filesystem::path& output,

@@ -1,7 +1,6 @@
 // Writing a file's content: from the package in 64 KiB pieces or from a support file's copy, with
 // the time stamp, the register list and the engine's errors.
 
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -58,11 +57,7 @@ TEST_F(FileCopyTest, AZeroByteFileIsCreatedEmptyWithItsTimeStamp) {
 // Other builders write an empty file as a block of length 0, without a zlib stream.
 TEST_F(FileCopyTest, ABlockOfLengthZeroIsAnEmptyFile) {
   Prepare({{"empty.txt", ""}});
-  {
-    std::fstream packageFile(test::LinuxPathOf(parts.packagePath), std::ios::in | std::ios::out | std::ios::binary);
-    packageFile.seekp(static_cast<std::streamoff>(DataOffset(0)));
-    packageFile.write("\0\0\0\0", 4);
-  }
+  OverwritePackage(DataOffset(0), std::string_view("\0\0\0\0", 4));
   ExtractFile(context, Item(0, "C:\\App\\empty.txt"));
   EXPECT_EQ(test::ReadMachineFile("C:\\App\\empty.txt"), "");
   EXPECT_EQ(LastWriteDosDateTime("C:\\App\\empty.txt"), kPackagedTime);
@@ -110,12 +105,7 @@ TEST_F(FileCopyTest, ASkippedSupportFileStillCountsItsSize) {
 
 TEST_F(FileCopyTest, DamagedPackageDataRaisesTheReadError) {
   Prepare({{"data.bin", std::string(5000, 'x')}});
-  {
-    // Garbles the zlib stream right after its two header bytes.
-    std::fstream packageFile(test::LinuxPathOf(parts.packagePath), std::ios::in | std::ios::out | std::ios::binary);
-    packageFile.seekp(static_cast<std::streamoff>(DataOffset(0) + 4 + 2));
-    packageFile.write("\xFF\xFF\xFF\xFF\xFF\xFF", 6);
-  }
+  OverwritePackage(DataOffset(0) + 4 + 2, "\xFF\xFF\xFF\xFF\xFF\xFF");  // the zlib stream after its header
   EXPECT_EQ(ErrorOf([&] { ExtractFile(context, Item(0, "C:\\App\\data.bin")); }),
             std::string("m72 data.bin ") + kCompanyContact + "\r\rm70");
   EXPECT_TRUE(platform::FileExists("C:\\App\\data.bin")) << "a partly written target stays";

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <fstream>
+
 #include "platform/DosDateTime.h"
 #include "platform/Files.h"
 #include "support/MachineFiles.h"
@@ -81,6 +83,15 @@ void FileCopyTest::PlaceFile(const std::string& path, const std::string& content
   test::WriteMachineFile(path, content);
   auto file = platform::File::Open(path, platform::File::Access::ReadWrite, platform::File::Disposition::OpenExisting);
   ASSERT_TRUE(file.SetLastWriteTime(*platform::LocalDosDateTimeToFileTime(dosDateTime)));
+}
+
+void FileCopyTest::OverwritePackage(std::uint64_t offset, std::string_view bytes) {
+  {
+    std::fstream packageFile(test::LinuxPathOf(parts.packagePath), std::ios::in | std::ios::out | std::ios::binary);
+    packageFile.seekp(static_cast<std::streamoff>(offset));
+    packageFile.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  parts.package.OpenPackage(parts.packagePath);
 }
 
 std::uint32_t FileCopyTest::LastWriteDosDateTime(const std::string& path) {

@@ -47,6 +47,9 @@ class FileCopyTest : public ::testing::Test {
 
   // Where the package's data block of a file index begins.
   std::uint64_t DataOffset(std::uint16_t fileIndex) const { return dataOffsets_.at(fileIndex); }
+  // Writes `bytes` over the package at `offset`, then opens it again: a package does not change
+  // while it is read.
+  void OverwritePackage(std::uint64_t offset, std::string_view bytes);
 
   std::int64_t GaugePosition() const { return context.fileGauge->Position(); }
   bool RestartRequired() const { return (parts.sections.finishOptions.flags & ffRestartRequired) != 0; }
