@@ -83,6 +83,18 @@ std::uint32_t CheckRegularFile(const struct stat& status) {
   return S_ISDIR(status.st_mode) ? errAccessDenied : errOpenFailed;
 }
 
+// The descriptor (-1 with errno) and whether this open created the file. Where the path was found
+// missing the open insists on creating it, so that what it opens is a new empty regular file,
+// with nothing to look at; a file that has appeared since is opened as any other.
+std::pair<int, bool> OpenResolved(const ResolvedPath& file, File::Access access, File::Disposition disposition) {
+  const int flags = OpenFlags(access, disposition);
+  if (!file.exists && (flags & O_CREAT)) {
+    const int descriptor = ::open(file.linuxPath.c_str(), flags | O_EXCL, 0666);
+    if (descriptor >= 0 || errno != EEXIST || (flags & O_EXCL)) return {descriptor, descriptor >= 0};
+  }
+  return {::open(file.linuxPath.c_str(), flags, 0666), false};
+}
+
 const OpenFile* FindOpen(std::intptr_t handle) {
   return handle < 0 ? nullptr : OpenFiles::Instance().Find(static_cast<int>(handle));
 }
@@ -129,10 +141,10 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   const ResolvedPath resolved = ResolvePath(machine, path);
   std::uint32_t error = CheckDisposition(resolved, disposition);
   if (!error) error = resolved.exists ? CheckUse(machine, resolved, UseOf(access)) : CheckFolderChange(resolved);
-  const int descriptor = error ? -1 : ::open(resolved.linuxPath.c_str(), OpenFlags(access, disposition), 0666);
+  const auto [descriptor, created] = error ? std::pair(-1, false) : OpenResolved(resolved, access, disposition);
   if (!error && descriptor < 0) error = ErrorFromErrno(errno);
   struct stat status {};
-  if (!error) error = ::fstat(descriptor, &status) != 0 ? ErrorFromErrno(errno) : CheckRegularFile(status);
+  if (!error && !created) error = ::fstat(descriptor, &status) != 0 ? ErrorFromErrno(errno) : CheckRegularFile(status);
   if (error) {
     if (descriptor >= 0) ::close(descriptor);
     SetLastError(error);
@@ -142,7 +154,8 @@ std::optional<File> File::TryOpen(const std::string& path, Access access, Dispos
   if (resolved.exists && disposition == Disposition::CreateAlways) machine.Space().Resize(resolved.drive, resolved.Size(), 0);
   const FileSharing sharing = SharingOf(UseOf(access));
   const auto size = sharing.shareWrite ? std::nullopt : std::optional<std::int64_t>(status.st_size);
-  OpenFiles::Instance().Add(descriptor, {IdentityOf(status), sharing, resolved.drive, 0, size});
+  const auto identity = created ? std::nullopt : std::optional(IdentityOf(status));
+  OpenFiles::Instance().Add(descriptor, {identity, sharing, resolved.drive, 0, size});
   return File(descriptor);
 }
 

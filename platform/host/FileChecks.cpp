@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/host/FolderListings.h"
+
 namespace corvane::platform::host {
 
 namespace {
@@ -68,6 +70,8 @@ std::uint32_t CheckFolderChange(const ResolvedPath& entry) {
   if (entry.error) return errSuccess;
   if (entry.writeProtected) return errWriteProtect;
   if (entry.isRoot) return errSuccess;
+  if (const auto writable = entry.parent ? FolderListings::Instance().Writable(*entry.parent) : std::nullopt)
+    return *writable ? errSuccess : errAccessDenied;
   const std::string folder = entry.linuxPath.substr(0, entry.linuxPath.rfind('/'));
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return errSuccess;

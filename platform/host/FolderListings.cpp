@@ -62,6 +62,12 @@ std::optional<std::string> FolderListings::Find(const std::string& path, FileIde
   return listing->second.names.Find(name);
 }
 
+std::optional<bool> FolderListings::Writable(FileIdentity folder) const {
+  const auto listing = listings_.find(folder);
+  if (listing == listings_.end() || !listing->second.mode) return std::nullopt;
+  return (*listing->second.mode & S_IWUSR) != 0;
+}
+
 bool FolderListings::MayHold(const std::string& path, const std::string& name) const {
   if (lastCreated_.size() == path.size() + 1 + name.size() && lastCreated_.starts_with(path) &&
       lastCreated_[path.size()] == '/' && lastCreated_.ends_with(name))
@@ -74,15 +80,18 @@ bool FolderListings::MayHold(const std::string& path, const std::string& name) c
 
 std::optional<std::pair<FileIdentity, FolderListings::Listing>> FolderListings::Read(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  struct stat status {};
   if (descriptor < 0) return std::nullopt;
+  Listing listing;
+  // Watched first: a change made while the names and permissions are read then arrives as an
+  // event too.
+  listing.watch = watch_.Watch(descriptor, FolderWatch::Interest::Entries);
+  struct stat status {};
   if (::fstat(descriptor, &status) != 0) {
+    watch_.Unwatch(listing.watch);
     ::close(descriptor);
     return std::nullopt;
   }
-  Listing listing;
-  // Watched first: a change made while the names are read then arrives as an event too.
-  listing.watch = watch_.Watch(descriptor, FolderWatch::Interest::Entries);
+  if (listing.watch >= 0) listing.mode = status.st_mode;
   listing.names = ReadNames(descriptor);
   return std::pair(IdentityOf(status), std::move(listing));
 }
@@ -124,6 +133,7 @@ void FolderListings::Apply(const FolderEvent& event) {
   const auto listing = listings_.find(identity->second);
   if (event.mask & (IN_CREATE | IN_MOVED_TO)) listing->second.names.Add(event.name);
   else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) listing->second.names.Remove(event.name);
+  else if ((event.mask & IN_ATTRIB) && event.name.empty()) listing->second.mode.reset();  // the folder's own
   else if (event.mask & (IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED)) Forget(listing);  // the watch is gone
 }
 

@@ -38,6 +38,9 @@ class FolderListings {
   std::uint64_t Generation() const { return generation_; }
   // Whether the folder's names are kept (watched), so that a name's absence holds until an event.
   bool Keeps(FileIdentity folder) const { return listings_.count(folder) > 0; }
+  // Whether its owner may write the folder, when that is known without looking: it is kept, and
+  // its permissions have not changed since it was read.
+  std::optional<bool> Writable(FileIdentity folder) const;
 
  private:
   FolderListings() : trusted_(watch_) {}
@@ -47,6 +50,7 @@ class FolderListings {
     std::uint64_t lastUse = 0;
     std::string path;  // where it was last found
     FolderNames names;
+    std::optional<mode_t> mode;  // the folder's own
   };
   using Listings = std::map<FileIdentity, Listing>;
 

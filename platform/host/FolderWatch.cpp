@@ -13,7 +13,8 @@ namespace corvane::platform::host {
 
 namespace {
 
-constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF;
+// IN_ATTRIB also reports its entries' attribute changes: their names are passed over.
+constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_ATTRIB;
 constexpr std::uint32_t kMoveEvents = IN_MOVE_SELF | IN_DELETE_SELF;
 constexpr std::size_t kLargestEvent = sizeof(inotify_event) + NAME_MAX + 1;
 

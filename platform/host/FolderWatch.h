@@ -19,7 +19,8 @@ struct FolderEvent {
 
 class FolderWatch {
  public:
-  // What a watch reports, besides the folder going: its entries, or its own moves.
+  // What a watch reports, besides the folder going: its entries and its own attributes, or its
+  // own moves.
   enum class Interest { Entries, Moves };
 
   FolderWatch();

@@ -70,7 +70,10 @@ void WalkFrom(ResolvedPath& result, std::string path, std::optional<FileIdentity
   struct stat status {};
   bool exists = false;
   for (std::size_t i = first; i < names.size(); ++i) {
-    if (i + 1 == names.size()) result.parentIsDirectory = folder.has_value();
+    if (i + 1 == names.size()) {
+      result.parentIsDirectory = folder.has_value();
+      result.parent = folder;
+    }
     const auto stored = folder ? FolderListings::Instance().Find(path, *folder, names[i]) : std::nullopt;
     AppendName(path, stored ? *stored : names[i]);
     exists = stored && ::stat(path.c_str(), &status) == 0;

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/SystemErrors.h"
 #include "platform/host/Machine.h"
+#include "platform/host/OpenFiles.h"
 
 namespace corvane::platform::host {
 
@@ -36,6 +38,7 @@ struct ResolvedPath {
   bool writeProtected = false;  // on a drive whose contents may not change
   bool exists = false;
   bool parentIsDirectory = false;
+  std::optional<FileIdentity> parent;  // the folder it was looked up in, when a listing was read
   struct stat status {};
 
   bool IsDirectory() const { return exists && S_ISDIR(status.st_mode); }

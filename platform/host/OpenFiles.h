@@ -25,7 +25,8 @@ struct FileSharing {
 };
 
 struct OpenFile {
-  FileIdentity identity;
+  // Looked up when first needed: a file the open created is new, so no other handle holds it.
+  std::optional<FileIdentity> identity;
   FileSharing sharing;
   char drive = 0;
   // The file pointer, kept here so that moving and asking for it take no system call; reads and
@@ -44,9 +45,11 @@ class OpenFiles {
   const OpenFile* Find(int descriptor) const;
   OpenFile* Find(int descriptor);
   // Opening the file with `wanted` would conflict with a handle already open on it.
-  bool Conflicts(FileIdentity identity, const FileSharing& wanted) const;
+  bool Conflicts(FileIdentity identity, const FileSharing& wanted);
 
  private:
+  static bool Holds(int descriptor, OpenFile& file, FileIdentity identity);
+
   std::map<int, OpenFile> open_;
 };
 

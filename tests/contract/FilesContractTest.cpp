@@ -88,6 +88,19 @@ TEST_F(FilesContract, DispositionsOnExistingAndMissingFiles) {
   }
 }
 
+TEST_F(FilesContract, AFileBeingCreatedIsHeldByItsCreator) {
+  const std::string path = Path("created.txt");
+  auto creator = File::TryOpen(path, Access::Write, Disposition::CreateAlways);
+  ASSERT_TRUE(creator);
+  EXPECT_FALSE(File::TryOpen(Path("CREATED.TXT"), Access::Write, Disposition::OpenExisting));
+  EXPECT_EQ(LastError(), errSharingViolation);
+  EXPECT_EQ(ErrorOf(RemoveFile(path)), errSharingViolation);
+  EXPECT_TRUE(File::TryOpen(path, Access::Read, Disposition::OpenExisting)) << "a writer shares reading";
+  creator->Write("abc", 3);
+  creator->Close();
+  EXPECT_EQ(ReadFile(path), "abc");
+}
+
 TEST_F(FilesContract, WritersExcludeEachOtherAndDeletion) {
   const std::string path = Path("shared.txt");
   WriteFile(path, "x");

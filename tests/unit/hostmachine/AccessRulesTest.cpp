@@ -86,5 +86,21 @@ TEST_F(WriteProtectedFolder, RefusesEveryChangeOfItsEntriesButNotOfItsFiles) {
   EXPECT_TRUE(FileExists("C:\\Open\\outside.txt"));
 }
 
+TEST_F(WriteProtectedFolder, FollowsItsPermissionsAsTheyChangeWhileItsNamesAreKept) {
+  // The first creation reads the folder's names, which stay in memory from then on.
+  const std::pair<mode_t, bool> states[] = {{0555, false}, {0755, true}, {0555, false}, {0755, true}};
+  int file = 0;
+  for (const auto& [mode, allowed] : states) {
+    ASSERT_EQ(::chmod(InMachine("drive_c/Locked").c_str(), mode), 0);
+    const std::string path = "C:\\Locked\\file" + std::to_string(++file) + ".txt";
+    SetLastError(errSuccess);
+    EXPECT_EQ(File::TryOpen(path, File::Access::Write, File::Disposition::CreateAlways).has_value(), allowed)
+        << "mode " << std::oct << mode;
+    if (!allowed) {
+      EXPECT_EQ(LastError(), errAccessDenied);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane::platform::host
